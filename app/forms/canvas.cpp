@@ -1,0 +1,249 @@
+#include "app/forms/canvas.h"
+
+#include "app/forms/fonts.h"
+#include "app/forms/screen_metrics.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+#include <numbers>
+
+namespace forms {
+namespace {
+
+constexpr double kTwoPi = 2 * std::numbers::pi;
+// Beyond this a circle is drawn as nothing: no screen shows a circle a million pixels wide.
+constexpr double kLargestCirclePixels = 1e6;
+
+bool finite(double a, double b, double c = 0) {
+    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c);
+}
+
+Qt::PenStyle penStyle(int drawStyle) {
+    switch (drawStyle) {
+    case Dash:
+        return Qt::DashLine;
+    case Dot:
+        return Qt::DotLine;
+    case DashDot:
+        return Qt::DashDotLine;
+    default:
+        return Qt::SolidLine;
+    }
+}
+
+} // namespace
+
+void Canvas::Scale(double x1, double y1, double x2, double y2) {
+    userScale_ = UserScale{x1, y1, x2, y2};
+}
+
+Canvas::UserScale Canvas::scale() const {
+    if (userScale_)
+        return *userScale_;
+    const QSize size = clientPixels();
+    return {0, 0, ToTwips(size.width()), ToTwips(size.height())};
+}
+
+double Canvas::ScaleLeft() const { return scale().x1; }
+double Canvas::ScaleTop() const { return scale().y1; }
+double Canvas::ScaleWidth() const { return scale().x2 - scale().x1; }
+double Canvas::ScaleHeight() const { return scale().y2 - scale().y1; }
+
+QPointF Canvas::ToPixel(double x, double y) const {
+    const UserScale s = scale();
+    const QSize size = clientPixels();
+    return {(x - s.x1) / (s.x2 - s.x1) * size.width(), (y - s.y1) / (s.y2 - s.y1) * size.height()};
+}
+
+Point2 Canvas::ToUser(const QPointF& pixel) const {
+    const UserScale s = scale();
+    const QSize size = clientPixels();
+    return {s.x1 + pixel.x() / size.width() * (s.x2 - s.x1),
+            s.y1 + pixel.y() / size.height() * (s.y2 - s.y1)};
+}
+
+double Canvas::PixelsPerUnitX() const { return clientPixels().width() / ScaleWidth(); }
+
+Window Canvas::visibleWindow(double marginPixels) const {
+    const QSize size = clientPixels();
+    const Point2 a = ToUser({-marginPixels, -marginPixels});
+    const Point2 b = ToUser({size.width() + marginPixels, size.height() + marginPixels});
+    return {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)};
+}
+
+QFont Canvas::currentFont() const { return DesignedFont(FontName, FontSize, FontBold, FontItalic); }
+
+QPen Canvas::pen(const QColor& color) const {
+    // Broken line styles only show at width 1, as on the classic forms.
+    const Qt::PenStyle style = DrawWidth == 1 ? penStyle(DrawStyle) : Qt::SolidLine;
+    QPen p(color, DrawWidth, style, style == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap,
+           Qt::RoundJoin);
+    return p;
+}
+
+void Canvas::fitImagesToClient() {
+    if (screen_.deviceIndependentSize().toSize() != clientPixels())
+        resizeImages(clientPixels());
+}
+
+void Canvas::paint(const std::function<void(QPainter&)>& draw) {
+    fitImagesToClient();
+    auto paintOn = [&](QImage& image) {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        draw(p);
+    };
+    paintOn(screen_);
+    if (AutoRedraw)
+        paintOn(retained_);
+    surfaceChanged();
+}
+
+void Canvas::record(DrawOp op) {
+    if (!recording_)
+        return;
+    op.width = DrawWidth;
+    op.style = DrawStyle;
+    recording_->push_back(std::move(op));
+}
+
+void Canvas::drawClippedLine(QPainter& p, double x1, double y1, double x2, double y2) const {
+    const auto clipped = ClipSegment({{x1, y1}, {x2, y2}}, visibleWindow(DrawWidth + 2.0));
+    if (!clipped)
+        return;
+    p.drawLine(QLineF(ToPixel(clipped->from.x, clipped->from.y),
+                      ToPixel(clipped->to.x, clipped->to.y)));
+}
+
+void Canvas::Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, ForeColor); }
+
+void Canvas::Line(double x1, double y1, double x2, double y2, const QColor& color) {
+    record({.kind = DrawOp::Kind::Line, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .color = color});
+    paint([&](QPainter& p) {
+        p.setPen(pen(color));
+        drawClippedLine(p, x1, y1, x2, y2);
+    });
+    CurrentX = x2;
+    CurrentY = y2;
+}
+
+void Canvas::Circle(double x, double y, double radius) { Circle(x, y, radius, ForeColor); }
+
+void Canvas::Circle(double x, double y, double radius, const QColor& color) {
+    const bool filled = FillStyle == FillSolid;
+    record({.kind = DrawOp::Kind::Circle, .x1 = x, .y1 = y, .radius = radius, .color = color,
+            .filled = filled});
+    const double r = std::abs(radius * PixelsPerUnitX());
+    if (!finite(x, y, r) || r > kLargestCirclePixels)
+        return;
+    paint([&](QPainter& p) {
+        p.setPen(pen(color));
+        p.setBrush(filled ? QBrush(FillColor) : Qt::NoBrush);
+        p.drawEllipse(ToPixel(x, y), r, r);
+    });
+}
+
+void Canvas::Circle(double x, double y, double radius, const QColor& color, double start,
+                    double end) {
+    record({.kind = DrawOp::Kind::Circle, .x1 = x, .y1 = y, .radius = radius, .start = start,
+            .end = end, .isArc = true, .color = color});
+    const double r = std::abs(radius * PixelsPerUnitX());
+    if (!finite(x, y, r) || !finite(start, end) || r > kLargestCirclePixels)
+        return;
+    const double from = std::abs(start);
+    double span = std::abs(end) - from;
+    if (span < 0)
+        span += kTwoPi;
+    const QPointF centre = ToPixel(x, y);
+    auto rim = [&](double angle) {
+        return centre + QPointF(r * std::cos(angle), -r * std::sin(angle));
+    };
+    paint([&](QPainter& p) {
+        p.setPen(pen(color));
+        QPainterPath arc(rim(from));
+        arc.arcTo(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), from * 180 / std::numbers::pi,
+                  span * 180 / std::numbers::pi);
+        p.drawPath(arc);
+        if (start < 0)
+            p.drawLine(QLineF(centre, rim(from)));
+        if (end < 0)
+            p.drawLine(QLineF(centre, rim(std::abs(end))));
+    });
+}
+
+void Canvas::PSet(double x, double y) { PSet(x, y, ForeColor); }
+
+void Canvas::PSet(double x, double y, const QColor& color) {
+    record({.kind = DrawOp::Kind::PSet, .x1 = x, .y1 = y, .color = color});
+    if (!finite(x, y))
+        return;
+    const QPointF at = ToPixel(x, y);
+    const QSize size = clientPixels();
+    if (at.x() < -DrawWidth || at.y() < -DrawWidth || at.x() > size.width() + DrawWidth ||
+        at.y() > size.height() + DrawWidth)
+        return;
+    paint([&](QPainter& p) {
+        p.setPen(QPen(color, DrawWidth, Qt::SolidLine, Qt::RoundCap));
+        p.drawPoint(at);
+    });
+    CurrentX = x;
+    CurrentY = y;
+}
+
+void Canvas::Print(const QString& text) {
+    record({.kind = DrawOp::Kind::Print, .x1 = CurrentX, .y1 = CurrentY, .color = ForeColor,
+            .text = text});
+    const QFont font = currentFont();
+    const QFontMetricsF metrics(font, &screen_);
+    if (finite(CurrentX, CurrentY)) {
+        const QPointF topLeft = ToPixel(CurrentX, CurrentY);
+        paint([&](QPainter& p) {
+            p.setFont(font);
+            p.setPen(ForeColor);
+            p.drawText(topLeft + QPointF(0, metrics.ascent()), text);
+        });
+    }
+    // Print ends its line: the next one starts below, at the left edge.
+    CurrentY += metrics.height() * ScaleHeight() / clientPixels().height();
+    CurrentX = ScaleLeft();
+}
+
+void Canvas::Cls() {
+    record({.kind = DrawOp::Kind::Cls});
+    fitImagesToClient();
+    screen_.fill(backColor_);
+    retained_.fill(backColor_);
+    CurrentX = 0;
+    CurrentY = 0;
+    surfaceChanged();
+}
+
+void Canvas::SetBackColor(const QColor& color) {
+    backColor_ = color;
+    Cls();
+}
+
+void Canvas::resizeImages(QSize size) {
+    const double ratio = screen_.isNull() ? 1.0 : screen_.devicePixelRatio();
+    auto resized = [&](const QImage& old) {
+        QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        // Text sizes in points must come out as on the screen's widgets.
+        const int dotsPerMeter = qRound(kTwipsPerInch / TwipsPerPixel() / 0.0254);
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        image.fill(backColor_);
+        if (!old.isNull()) {
+            QPainter p(&image);
+            p.drawImage(0, 0, old);
+        }
+        return image;
+    };
+    screen_ = resized(screen_);
+    retained_ = resized(retained_);
+}
+
+} // namespace forms

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "app/forms/colors.h"
+#include "app/forms/draw_recorder.h"
+#include "app/forms/segment_clip.h"
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QPainter;
+
+namespace forms {
+
+enum DrawStyleKind { Solid = 0, Dash = 1, Dot = 2, DashDot = 3 };
+enum FillStyleKind { FillSolid = 0, FillTransparent = 1 };
+
+// A drawing surface with a user coordinate system, in the manner of the classic BASIC forms:
+// Line, Circle, PSet and Print draw in user units at CurrentX/CurrentY with the current pen.
+//
+// Two images back it: the retained image (what AutoRedraw keeps) and the image shown on the
+// screen. With AutoRedraw on, drawing goes to both; with it off, only to the screen image, which
+// is how the animation shows frames that a later redraw does not keep.
+class Canvas {
+  public:
+    virtual ~Canvas() = default;
+
+    // Pen, fill and text state kept between calls, as the screens expect.
+    QColor ForeColor = Qt::black;
+    int DrawWidth = 1;
+    int DrawStyle = Solid;
+    int FillStyle = FillTransparent;
+    QColor FillColor = Qt::black;
+    QString FontName = "MS Sans Serif";
+    double FontSize = 8.25;
+    bool FontBold = false;
+    bool FontItalic = false;
+    double CurrentX = 0;
+    double CurrentY = 0;
+    bool AutoRedraw = false;
+
+    // (x1, y1) is the top-left corner of the client area, (x2, y2) the bottom-right; y2 < y1
+    // makes y grow upwards.
+    void Scale(double x1, double y1, double x2, double y2);
+    double ScaleLeft() const;
+    double ScaleTop() const;
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+
+    void Line(double x1, double y1, double x2, double y2);
+    void Line(double x1, double y1, double x2, double y2, const QColor& color);
+    void Circle(double x, double y, double radius);
+    void Circle(double x, double y, double radius, const QColor& color);
+    // An arc counter-clockwise from start to end (radians from +x); a negative start or end
+    // also draws the radius to that end.
+    void Circle(double x, double y, double radius, const QColor& color, double start, double end);
+    void PSet(double x, double y);
+    void PSet(double x, double y, const QColor& color);
+    void Print(const QString& text);
+    void Cls();
+
+    QColor BackColor() const { return backColor_; }
+    void SetBackColor(const QColor& color);
+
+    // User units to client-area pixels and back.
+    QPointF ToPixel(double x, double y) const;
+    Point2 ToUser(const QPointF& pixel) const;
+    double PixelsPerUnitX() const;
+
+    // Tests record what is drawn; nullptr stops recording.
+    void SetRecorder(DrawRecording* recording) { recording_ = recording; }
+
+    const QImage& ScreenImage() const { return screen_; }
+    const QImage& RetainedImage() const { return retained_; }
+
+  protected:
+    // Client size in pixels and the hook to repaint the window, given by the form.
+    virtual QSize clientPixels() const = 0;
+    virtual void surfaceChanged() = 0;
+    void resizeImages(QSize size);
+    // A hidden window learns its new size only when shown; drawing must not wait for that.
+    void fitImagesToClient();
+
+  private:
+    struct UserScale {
+        double x1, y1, x2, y2;
+    };
+
+    UserScale scale() const;
+    Window visibleWindow(double marginPixels) const;
+    QFont currentFont() const;
+    QPen pen(const QColor& color) const;
+    void paint(const std::function<void(QPainter&)>& draw);
+    void record(DrawOp op);
+    void drawClippedLine(QPainter& p, double x1, double y1, double x2, double y2) const;
+
+    std::optional<UserScale> userScale_;
+    QColor backColor_ = Qt::white;
+    QImage retained_;
+    QImage screen_;
+    DrawRecording* recording_ = nullptr;
+};
+
+} // namespace forms

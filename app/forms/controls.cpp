@@ -1,0 +1,128 @@
+#include "app/forms/controls.h"
+
+#include "app/forms/fonts.h"
+#include "app/forms/form.h"
+#include "app/forms/screen_metrics.h"
+
+#include <QPainter>
+#include <QShortcut>
+
+namespace forms {
+namespace {
+
+void placeInTwips(QWidget& control, const Place& place) {
+    control.setGeometry(qRound(ToPixels(place.left)), qRound(ToPixels(place.top)),
+                        qRound(ToPixels(place.width)), qRound(ToPixels(place.height)));
+}
+
+template <class Control> Control* placed(Control* control, const Place& place) {
+    placeInTwips(*control, place);
+    control->setFont(DefaultControlFont());
+    control->show();
+    return control;
+}
+
+} // namespace
+
+QFont DefaultControlFont() { return DesignedFont(kDefaultFontFamily, kDefaultFontSize); }
+
+ScrollBar::ScrollBar(Form& form, Qt::Orientation orientation, int min, int max, int value,
+                     int largeChange, const Place& place)
+    : QScrollBar(orientation, &form) {
+    setRange(min, max);
+    setValue(value);
+    setSingleStep(1);
+    setPageStep(largeChange);
+    placeInTwips(*this, place);
+    show();
+}
+
+CheckBox::CheckBox(Form& form, const QString& caption, const Place& place)
+    : QCheckBox(caption, &form) {
+    placed(this, place);
+}
+
+QPushButton* AddButton(Form& form, const QString& caption, const Place& place, const QFont& font) {
+    auto* button = placed(new QPushButton(caption, &form), place);
+    button->setFont(font);
+    return button;
+}
+
+void MakeCancelButton(QPushButton& button) {
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), button.window());
+    QObject::connect(escape, &QShortcut::activated, &button, &QPushButton::click);
+}
+
+void SetFaceColor(QPushButton& button, const QColor& color) {
+    button.setStyleSheet(QString("QPushButton { background-color: %1; border: 2px outset %1; }"
+                                 "QPushButton:pressed { border-style: inset; }")
+                             .arg(color.name()));
+}
+
+QRadioButton* AddOptionButton(Form& form, const QString& caption, const Place& place) {
+    return placed(new QRadioButton(caption, &form), place);
+}
+
+QLabel* AddLabel(Form& form, const QString& text, const Place& place, const LabelStyle& style) {
+    auto* label = placed(new QLabel(text, &form), place);
+    label->setFont(style.font);
+    label->setWordWrap(true);
+    label->setAlignment(style.alignment);
+    if (style.background) {
+        label->setAutoFillBackground(true);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, *style.background);
+        label->setPalette(palette);
+    }
+    return label;
+}
+
+QPlainTextEdit* AddTextBox(Form& form, const Place& place, const QFont& font) {
+    auto* box = placed(new QPlainTextEdit(&form), place);
+    box->setFont(font);
+    box->setReadOnly(true);
+    return box;
+}
+
+ShapeControl::ShapeControl(Form& form, const QColor& fill, const Place& place)
+    : QWidget(&form), fill_(fill) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    placeInTwips(*this, place);
+}
+
+void ShapeControl::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::black);
+    p.setBrush(fill_);
+    const double diameter = std::min(width(), height()) - 1.0;
+    p.drawEllipse(QRectF((width() - diameter) / 2, (height() - diameter) / 2, diameter, diameter));
+}
+
+LineControl::LineControl(Form& form, const QColor& color) : form_(form), color_(color) {}
+
+void LineControl::SetEnds(double x1, double y1, double x2, double y2) {
+    ends_ = {{x1, y1}, {x2, y2}};
+    pixelFrom_ = form_.ToPixel(x1, y1);
+    pixelTo_ = form_.ToPixel(x2, y2);
+    form_.update();
+}
+
+void LineControl::SetVisible(bool visible) {
+    visible_ = visible;
+    form_.update();
+}
+
+void LineControl::SetBorderWidth(int width) {
+    width_ = width;
+    form_.update();
+}
+
+void LineControl::PaintOn(QPainter& painter) const {
+    if (!visible_)
+        return;
+    painter.setPen(QPen(color_, width_));
+    painter.drawLine(QLineF(pixelFrom_, pixelTo_));
+}
+
+} // namespace forms

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "app/forms/segment_clip.h"
+
+#include <QCheckBox>
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <optional>
+
+class QPainter;
+
+namespace forms {
+
+class Form;
+
+// A control's designed place and size in twips, relative to the form's client area.
+struct Place {
+    double left, top, width, height;
+};
+
+struct LabelStyle {
+    QFont font;
+    std::optional<QColor> background; // none: the form shows through
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+};
+
+QFont DefaultControlFont();
+
+// A scroll bar whose small change is 1 and whose Change is Qt's valueChanged: it fires on every
+// change of Value, also one made by code, before that assignment returns.
+class ScrollBar : public QScrollBar {
+  public:
+    ScrollBar(Form& form, Qt::Orientation orientation, int min, int max, int value,
+              int largeChange, const Place& place);
+    int Value() const { return value(); }
+    void SetValue(int v) { setValue(v); }
+};
+
+// A check box whose Value is 0 or 1; its Click fires (as toggled) whenever Value changes.
+class CheckBox : public QCheckBox {
+  public:
+    CheckBox(Form& form, const QString& caption, const Place& place);
+    int Value() const { return isChecked() ? 1 : 0; }
+    void SetValue(int v) { setChecked(v != 0); }
+};
+
+QPushButton* AddButton(Form& form, const QString& caption, const Place& place,
+                       const QFont& font = DefaultControlFont());
+// Esc presses a Cancel button from anywhere on its form.
+void MakeCancelButton(QPushButton& button);
+// A graphical-style button, painted in its own face colour.
+void SetFaceColor(QPushButton& button, const QColor& color);
+QRadioButton* AddOptionButton(Form& form, const QString& caption, const Place& place);
+QLabel* AddLabel(Form& form, const QString& text, const Place& place,
+                 const LabelStyle& style = {DefaultControlFont(), std::nullopt});
+// A multi-line text box the user can read and scroll but not change.
+QPlainTextEdit* AddTextBox(Form& form, const Place& place, const QFont& font);
+
+// A circle shape: the largest circle that fits its frame, centred, filled with one colour.
+class ShapeControl : public QWidget {
+  public:
+    ShapeControl(Form& form, const QColor& fill, const Place& place);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QColor fill_;
+};
+
+// A line control: a line drawn above the form's picture, whose ends are given in the form's
+// user scale at the time they are set.
+class LineControl {
+  public:
+    LineControl(Form& form, const QColor& color);
+
+    void SetEnds(double x1, double y1, double x2, double y2);
+    Segment Ends() const { return ends_; }
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    int BorderWidth() const { return width_; }
+    void SetBorderWidth(int width);
+    QColor Color() const { return color_; }
+
+    void PaintOn(QPainter& painter) const;
+
+  private:
+    Form& form_;
+    QColor color_;
+    Segment ends_;
+    QPointF pixelFrom_, pixelTo_;
+    bool visible_ = true;
+    int width_ = 1;
+};
+
+} // namespace forms

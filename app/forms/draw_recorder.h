@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <vector>
+
+namespace forms {
+
+// One drawing operation as the screen code asked for it, in the form's user units. Tests read
+// these to say "a red line from A to P was drawn" without comparing whole pictures.
+struct DrawOp {
+    enum class Kind { Line, Circle, PSet, Print, Cls };
+    Kind kind = Kind::Line;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0; // Line ends; Circle centre in x1, y1; Print and PSet at x1, y1
+    double radius = 0, start = 0, end = 0; // Circle; start == end == 0 for a full circle
+    bool isArc = false;
+    QColor color;
+    int width = 1;
+    int style = 0;
+    bool filled = false;
+    QString text;
+};
+
+using DrawRecording = std::vector<DrawOp>;
+
+} // namespace forms

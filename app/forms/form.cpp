@@ -1,0 +1,78 @@
+#include "app/forms/form.h"
+
+#include "app/forms/controls.h"
+#include "app/forms/screen_metrics.h"
+
+#include <QPainter>
+
+namespace forms {
+
+Form::Form(const QString& caption, const QColor& background, Frame frame) {
+    setWindowTitle(caption);
+    // The screens never share a parent: each is a window of its own, as designed.
+    Qt::WindowFlags flags = Qt::Window;
+    if (frame == Frame::Borderless)
+        flags = Qt::Tool | Qt::FramelessWindowHint; // no frame and no task-bar entry
+    setWindowFlags(flags);
+    // A screen closed with its close box is gone; its accessor creates it afresh next time.
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    SetBackColor(background);
+}
+
+Form::~Form() = default;
+
+QSize Form::frameExtra() const { return frameGeometry().size() - geometry().size(); }
+
+double Form::Left() const { return ToTwips(pos().x()); }
+double Form::Top() const { return ToTwips(pos().y()); }
+double Form::Width() const { return ToTwips(frameGeometry().width()); }
+double Form::Height() const { return ToTwips(frameGeometry().height()); }
+
+void Form::SetLeft(double twips) { move(qRound(ToPixels(twips)), pos().y()); }
+void Form::SetTop(double twips) { move(pos().x(), qRound(ToPixels(twips))); }
+
+void Form::SetWidth(double twips) {
+    resize(std::max(1, qRound(ToPixels(twips)) - frameExtra().width()), height());
+}
+
+void Form::SetHeight(double twips) {
+    resize(width(), std::max(1, qRound(ToPixels(twips)) - frameExtra().height()));
+}
+
+void Form::SetClientSize(double widthTwips, double heightTwips) {
+    resize(qRound(ToPixels(widthTwips)), qRound(ToPixels(heightTwips)));
+}
+
+void Form::Show() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::Hide() { hide(); }
+
+void Form::SetVisible(bool visible) { setVisible(visible); }
+
+LineControl& Form::AddLine(const QColor& color) {
+    lines_.push_back(std::make_unique<LineControl>(*this, color));
+    return *lines_.back();
+}
+
+void Form::PlaceAt(QWidget& control, double x, double y) {
+    control.move(ToPixel(x, y).toPoint());
+}
+
+Point2 Form::PlaceOf(const QWidget& control) const { return ToUser(control.pos()); }
+
+void Form::paintEvent(QPaintEvent*) {
+    fitImagesToClient();
+    QPainter p(this);
+    p.drawImage(0, 0, ScreenImage());
+    p.setRenderHint(QPainter::Antialiasing);
+    for (const auto& line : lines_)
+        line->PaintOn(p);
+}
+
+
+} // namespace forms

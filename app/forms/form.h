@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/forms/canvas.h"
+
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+namespace forms {
+
+class LineControl;
+
+enum class Frame { Bordered, Borderless };
+
+// A screen: a top-level window whose client area is a Canvas, with controls placed in twips.
+// Screens derive from it, create their controls in the constructor and put their start-up work
+// in Load, which the screen's accessor runs right after creating it.
+//
+// Left, Top, Width and Height are the outer place and size in twips; the lower-case QWidget
+// members keep their pixel meaning.
+class Form : public QWidget, public Canvas {
+    Q_OBJECT
+
+  public:
+    Form(const QString& caption, const QColor& background, Frame frame = Frame::Bordered);
+    ~Form() override;
+
+    virtual void Load() {}
+
+    double Left() const;
+    double Top() const;
+    double Width() const;
+    double Height() const;
+    void SetLeft(double twips);
+    void SetTop(double twips);
+    void SetWidth(double twips);
+    void SetHeight(double twips);
+    void SetClientSize(double widthTwips, double heightTwips);
+
+    // Show makes the screen visible and brings it to the front; SetVisible(true) does not raise.
+    void Show();
+    void Hide();
+    bool Visible() const { return isVisible(); }
+    void SetVisible(bool visible);
+
+    // A line control drawn above the picture, with ends in the form's current user scale.
+    LineControl& AddLine(const QColor& color);
+
+    // Control places on a scaled form are read and written in its user scale.
+    void PlaceAt(QWidget& control, double x, double y);
+    Point2 PlaceOf(const QWidget& control) const;
+
+  protected:
+    QSize clientPixels() const override { return size(); }
+    void surfaceChanged() override { update(); }
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QSize frameExtra() const;
+
+    std::vector<std::unique_ptr<LineControl>> lines_;
+};
+
+} // namespace forms

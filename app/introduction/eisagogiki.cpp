@@ -1,0 +1,66 @@
+#include "app/introduction/eisagogiki.h"
+
+#include "app/forms/controls.h"
+#include "app/forms/fonts.h"
+#include "app/forms/lazy_screen.h"
+#include "app/forms/program_end.h"
+#include "app/forms/screen_metrics.h"
+#include "composite/verantes_sfera.h"
+#include "curves/deyteroshmio.h"
+
+using namespace forms;
+
+namespace {
+QFont sansSerif(double size, bool bold = false) { return DesignedFont("MS Sans Serif", size, bold); }
+} // namespace
+
+Eisagogiki::Eisagogiki() : Form("INTRODUCTION", RGB(224, 224, 224)) {
+    move(qRound(ToPixels(60)), qRound(ToPixels(405)));
+    SetClientSize(4680, 3135);
+
+    AddLabel(*this, "Two reflection problems that Verantes dealt with", {1200, 0, 6735, 1095},
+             {sansSerif(18), RGB(192, 255, 192), Qt::AlignHCenter | Qt::AlignTop});
+    AddLabel(*this,
+             "a) The problem of lack of focus in a spherical mirror. A way to concentrate light by "
+             "means of a composite mirror",
+             {240, 1440, 9735, 1455}, {sansSerif(13.5), RGB(192, 255, 255)});
+    AddLabel(*this,
+             "b) The famous Verantes problem of how many points on the surface of the mirror can "
+             "connect throught reflection two other points (A and B) . There is  shown a "
+             "connection with the theory of paraxial rays which is  taught regularly  in schools",
+             {240, 2280, 9735, 1815}, {sansSerif(13.5), RGB(192, 255, 255)});
+    AddLabel(*this, "Verantes Mirrors: a drawing aid for the physics classroom",
+             {1080, 1200, 7455, 375});
+
+    katoptra = AddButton(*this, "Composite Spherical Mirror", {840, 4560, 3255, 1095},
+                         sansSerif(12, true));
+    SetFaceColor(*katoptra, RGB(255, 192, 192));
+    Command1 = AddButton(*this, "How many points", {4200, 4560, 3255, 1095}, sansSerif(12, true));
+    SetFaceColor(*Command1, RGB(255, 192, 255));
+    Command2 = AddButton(*this, "End", {3120, 6000, 1815, 735}, sansSerif(12, true));
+
+    connect(katoptra, &QPushButton::clicked, this, &Eisagogiki::katoptra_Click);
+    connect(Command1, &QPushButton::clicked, this, &Eisagogiki::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Eisagogiki::Command2_Click);
+}
+
+void Eisagogiki::Load() {
+    SetWidth(Screen::Width());
+    SetHeight(Screen::Height());
+    SetLeft(0);
+    SetTop(0);
+}
+
+void Eisagogiki::Command1_Click() { ShowAngleCurves(); }
+
+void Eisagogiki::katoptra_Click() { BuildCompositeMirror(); }
+
+void Eisagogiki::Command2_Click() { End(); }
+
+// The introduction is the program's main window: closing it ends the program like "End".
+void Eisagogiki::closeEvent(QCloseEvent*) { End(); }
+
+Eisagogiki& eisagogiki() {
+    static LazyScreen<Eisagogiki> screen;
+    return screen();
+}

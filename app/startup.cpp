@@ -1,0 +1,45 @@
+#include "app/startup.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr const char* kNoDisplayMessage =
+    "verantes-mirrors needs a graphical display: start it from a desktop session, or without "
+    "one as `xvfb-run -a verantes-mirrors`.\n";
+
+constexpr int kNoDisplayExitCode = 2;
+
+[[noreturn]] void refuse() {
+    std::fputs(kNoDisplayMessage, stderr);
+    std::_Exit(kNoDisplayExitCode);
+}
+
+bool unset(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr || *value == '\0';
+}
+
+// Also catches a display that is named but cannot be reached, which the toolkit reports as a
+// fatal message just before it aborts.
+void onToolkitMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg && (message.contains("could not connect to display") ||
+                               message.contains("no Qt platform plugin could be initialized")))
+        refuse();
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    if (type == QtFatalMsg)
+        std::abort();
+}
+
+} // namespace
+
+void RefuseToStartWithoutDisplay() {
+    const bool platformChosen = !unset("QT_QPA_PLATFORM");
+    if (!platformChosen && unset("DISPLAY") && unset("WAYLAND_DISPLAY"))
+        refuse();
+    qInstallMessageHandler(onToolkitMessage);
+}

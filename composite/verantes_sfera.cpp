@@ -1,0 +1,3 @@
+#include "composite/verantes_sfera.h"
+
+void BuildCompositeMirror() {}

@@ -1,0 +1,3 @@
+#include "curves/deyteroshmio.h"
+
+void ShowAngleCurves() {}

@@ -1,0 +1,40 @@
+# Shared by scripts/run and scripts/test: install what is missing, then configure and build.
+# Sourced, not run; expects `set -euo pipefail` from the caller.
+
+readonly PROJECT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+
+# Debian packages the program and its tests need beyond a bare toolchain.
+readonly REQUIRED_PACKAGES=(
+    g++ cmake make libgtest-dev libbenchmark-dev
+    qt6-base-dev xvfb xauth fonts-liberation2
+)
+
+missing_packages() {
+    local package
+    for package in "${REQUIRED_PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            printf '%s\n' "$package"
+        fi
+    done
+}
+
+install_missing_packages() {
+    local missing
+    mapfile -t missing < <(missing_packages)
+    [ "${#missing[@]}" -eq 0 ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Some packages are missing. Install them with:" >&2
+        echo "  sudo apt-get update && sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
+        exit 1
+    fi
+    echo "Installing ${missing[*]} ..."
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+build_project() {
+    cd "$PROJECT_ROOT"
+    cmake --preset default >/dev/null
+    cmake --build --preset default
+}

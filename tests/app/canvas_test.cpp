@@ -1,0 +1,148 @@
+#include "app/forms/screen_metrics.h"
+#include "tests/support/test_form.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+using forms::DrawOp;
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+const QColor kRed(255, 0, 0);
+const QColor kBlue(0, 0, 255);
+
+// 200 x 100 pixels showing x from -10 to 10 and y from -5 to 5, y upwards: 10 pixels a unit.
+class CanvasTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        form.Scale(-10, 5, 10, -5);
+        form.AutoRedraw = true;
+    }
+    const QImage& image() const { return form.ScreenImage(); }
+
+    TestForm form;
+};
+
+TEST_F(CanvasTest, UserScaleMapsCornersAndGrowsUpwards) {
+    EXPECT_EQ(form.ToPixel(-10, 5), QPointF(0, 0));
+    EXPECT_EQ(form.ToPixel(10, -5), QPointF(200, 100));
+    EXPECT_EQ(form.ToPixel(2, 1), QPointF(120, 40));
+    EXPECT_DOUBLE_EQ(form.ScaleWidth(), 20);
+    EXPECT_DOUBLE_EQ(form.ScaleHeight(), -10);
+}
+
+TEST(Canvas, DefaultScaleIsTwips) {
+    TestForm form(200, 100);
+    EXPECT_NEAR(form.ScaleWidth(), 200 * forms::TwipsPerPixel(), 1e-9);
+    EXPECT_EQ(form.ToPixel(forms::TwipsPerPixel() * 10, 0), QPointF(10, 0));
+}
+
+TEST_F(CanvasTest, ArcRunsCounterClockwiseFromStartToEnd) {
+    form.Circle(0, 0, 4, kBlue, 0, kPi / 2);
+    const double d = 40 / std::sqrt(2.0);
+    EXPECT_TRUE(HasColorNear(image(), qRound(100 + d), qRound(50 - d), kBlue));
+    EXPECT_FALSE(HasColorNear(image(), qRound(100 + d), qRound(50 + d), kBlue, 3));
+    EXPECT_FALSE(HasColorNear(image(), qRound(100 - d), qRound(50 - d), kBlue, 3));
+}
+
+TEST_F(CanvasTest, NegativeStartAlsoDrawsTheRadius) {
+    form.Circle(0, 0, 4, kBlue, -kPi, 3 * kPi / 2);
+    EXPECT_TRUE(HasColorNear(image(), 80, 50, kBlue)); // on the radius to (-4, 0)
+    EXPECT_FALSE(HasColorNear(image(), 100, 70, kBlue, 3)); // no radius to the end
+    EXPECT_TRUE(HasColorNear(image(), 100, 90, kBlue)); // the arc passes (0, -4)
+}
+
+TEST_F(CanvasTest, FullCircleIsFilledOnlyWithSolidFillStyle) {
+    form.FillColor = kRed;
+    form.Circle(-5, 0, 2);
+    EXPECT_TRUE(IsBackground(image(), 50, 50));
+    form.FillStyle = forms::FillSolid;
+    form.Circle(5, 0, 2);
+    EXPECT_EQ(image().pixelColor(150, 50), kRed);
+}
+
+TEST_F(CanvasTest, PSetDotIsDrawWidthWide) {
+    form.DrawWidth = 5;
+    form.PSet(0, 0, kRed);
+    EXPECT_EQ(image().pixelColor(100, 50), kRed);
+    EXPECT_TRUE(HasColorNear(image(), 101, 51, kRed, 0));
+    EXPECT_TRUE(IsBackground(image(), 105, 50));
+}
+
+TEST_F(CanvasTest, PrintPutsTheTopLeftCornerAtTheCurrentPointAndEndsTheLine) {
+    form.CurrentX = 0;
+    form.CurrentY = 0;
+    form.Print("M");
+    QRect ink;
+    for (int y = 0; y < image().height(); ++y)
+        for (int x = 0; x < image().width(); ++x)
+            if (!IsBackground(image(), x, y))
+                ink |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(ink.isNull());
+    EXPECT_GE(ink.left(), 100);
+    EXPECT_LE(ink.left(), 102);
+    EXPECT_GE(ink.top(), 50);
+    EXPECT_LE(ink.top(), 55);
+    EXPECT_DOUBLE_EQ(form.CurrentX, -10);
+    EXPECT_LT(form.CurrentY, -0.5); // the next line is below
+}
+
+TEST_F(CanvasTest, AutoRedrawOffDrawsOnTheScreenOnlyAndClsErasesBoth) {
+    form.Line(-10, 0, 10, 0, kRed);
+    form.AutoRedraw = false;
+    form.Line(0, -5, 0, 5, kBlue);
+    EXPECT_TRUE(HasColorNear(form.ScreenImage(), 100, 20, kBlue));
+    EXPECT_FALSE(HasColorNear(form.RetainedImage(), 100, 20, kBlue, 3));
+    EXPECT_TRUE(HasColorNear(form.RetainedImage(), 20, 50, kRed));
+
+    form.CurrentX = 3;
+    form.Cls();
+    EXPECT_TRUE(IsBackground(form.ScreenImage(), 20, 50));
+    EXPECT_TRUE(IsBackground(form.RetainedImage(), 20, 50));
+    EXPECT_TRUE(IsBackground(form.ScreenImage(), 100, 20));
+    EXPECT_EQ(form.CurrentX, 0);
+    EXPECT_EQ(form.CurrentY, 0);
+}
+
+TEST_F(CanvasTest, HugeLinesLandOnTheRightPixelsAndNonFiniteOnesAreSkipped) {
+    form.Line(-1e17, -5e16, 1e17, 5e16, kRed); // the line y = x / 2
+    EXPECT_TRUE(HasColorNear(image(), 150, 25, kRed));
+    EXPECT_TRUE(HasColorNear(image(), 20, 90, kRed));
+    const QImage before = image().copy();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    form.Line(0, 0, nan, 1, kBlue);
+    form.Circle(nan, 0, 1, kBlue);
+    form.Circle(0, 0, 1e12, kBlue);
+    form.PSet(nan, nan, kBlue);
+    EXPECT_EQ(image(), before);
+}
+
+TEST_F(CanvasTest, RecorderKeepsUserCoordinatesColourAndPen) {
+    forms::DrawRecording recording;
+    form.SetRecorder(&recording);
+    form.DrawWidth = 3;
+    form.DrawStyle = forms::Dot;
+    form.Line(1, 2, 3, 4, kRed);
+    form.DrawWidth = 1;
+    form.Circle(0, 0, 2, kBlue, 0, kPi);
+    form.CurrentX = -1;
+    form.CurrentY = 1;
+    form.Print("P1");
+    form.Cls();
+    ASSERT_EQ(recording.size(), 4u);
+    EXPECT_EQ(recording[0].kind, DrawOp::Kind::Line);
+    EXPECT_EQ(recording[0].x2, 3);
+    EXPECT_EQ(recording[0].color, kRed);
+    EXPECT_EQ(recording[0].width, 3);
+    EXPECT_EQ(recording[0].style, forms::Dot);
+    EXPECT_TRUE(recording[1].isArc);
+    EXPECT_EQ(recording[1].end, kPi);
+    EXPECT_EQ(recording[2].text, "P1");
+    EXPECT_EQ(recording[2].x1, -1);
+    EXPECT_EQ(recording[3].kind, DrawOp::Kind::Cls);
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+#include "app/forms/controls.h"
+#include "app/forms/lazy_screen.h"
+#include "app/forms/message_box.h"
+#include "tests/support/test_form.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+#include <vector>
+
+using namespace forms;
+
+TEST(ScrollBar, ChangeRunsBeforeAnAssignmentByCodeReturnsAndMayNest) {
+    TestForm form;
+    ScrollBar bar(form, Qt::Horizontal, 20, 79, 73, 10, {0, 0, 1500, 255});
+    std::vector<int> changes;
+    QObject::connect(&bar, &QScrollBar::valueChanged, [&](int value) {
+        changes.push_back(value);
+        if (value == 79)
+            bar.SetValue(78); // a handler that lowers the value again re-enters Change
+    });
+    bar.SetValue(75);
+    EXPECT_EQ(changes, (std::vector<int>{75}));
+    bar.SetValue(79);
+    EXPECT_EQ(changes, (std::vector<int>{75, 79, 78}));
+    EXPECT_EQ(bar.Value(), 78);
+    EXPECT_EQ(bar.pageStep(), 10);
+    EXPECT_EQ(bar.singleStep(), 1);
+}
+
+TEST(CheckBox, ValueIsZeroOrOneAndClickFollowsEveryChange) {
+    TestForm form;
+    CheckBox box(form, "SHOW PARABOLAS", {0, 0, 1935, 735});
+    int clicks = 0;
+    QObject::connect(&box, &QCheckBox::toggled, [&] { ++clicks; });
+    EXPECT_EQ(box.Value(), 0);
+    box.SetValue(1);
+    EXPECT_EQ(box.Value(), 1);
+    box.setVisible(false); // a hidden box keeps its value
+    EXPECT_EQ(box.Value(), 1);
+    box.SetValue(0);
+    EXPECT_EQ(clicks, 2);
+}
+
+namespace {
+int loads = 0;
+class CountingForm : public TestForm {
+  public:
+    void Load() override { ++loads; }
+};
+} // namespace
+
+TEST(LazyScreen, CreatesOnFirstUseRunsLoadOnceAndAfreshAfterClose) {
+    LazyScreen<CountingForm> screen;
+    loads = 0;
+    EXPECT_FALSE(screen.Exists());
+    screen().SetLeft(0);
+    EXPECT_EQ(loads, 1); // Load ran inside the first use
+    screen().Show();
+    EXPECT_EQ(loads, 1);
+    screen().close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(screen.Exists());
+    screen();
+    EXPECT_EQ(loads, 2);
+}
+
+TEST(MessageBox, TestsAnswerItThemselves) {
+    QStringList shown;
+    SetMessageBoxHandler([&](const QString& text) { shown << text; });
+    MsgBox("Try a smaller angle");
+    SetMessageBoxHandler({});
+    EXPECT_EQ(shown, QStringList{"Try a smaller angle"});
+}
+
+TEST(CommandButton, EscapePressesTheCancelButton) {
+    TestForm form;
+    QPushButton* end = AddButton(form, "END", {0, 0, 1095, 375});
+    MakeCancelButton(*end);
+    int presses = 0;
+    QObject::connect(end, &QPushButton::clicked, [&] { ++presses; });
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_EQ(presses, 1);
+}
+
+TEST(LineControl, IsDrawnAboveThePictureWhereItsUserEndsAre) {
+    TestForm form(200, 100);
+    form.Scale(-10, 5, 10, -5);
+    LineControl& line = form.AddLine(QColor(255, 0, 0));
+    line.SetEnds(0, 0, 10, 0);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_TRUE(HasColorNear(form.grab().toImage(), 150, 50, QColor(255, 0, 0)));
+    line.SetVisible(false);
+    EXPECT_FALSE(HasColorNear(form.grab().toImage(), 150, 50, QColor(255, 0, 0), 2));
+}

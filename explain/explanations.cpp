@@ -1,0 +1,4 @@
+#include "explain/explanations.h"
+
+void ShowConcaveMirrorExplanations() {}
+void ShowCompositeMirrorExplanations() {}

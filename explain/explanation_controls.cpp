@@ -1,0 +1,39 @@
+#include "explain/explanation_controls.h"
+
+#include "app/forms/colors.h"
+#include "app/forms/fonts.h"
+#include "app/forms/screen_metrics.h"
+
+namespace explanation_controls {
+
+QFont TimesNewRoman(double pointSize, bool bold) {
+    return forms::DesignedFont("Times New Roman", pointSize, bold);
+}
+
+QLabel* AddHeading(forms::Form& form, const QString& caption, const forms::Place& place,
+                   const QFont& font) {
+    QLabel* heading = forms::AddLabel(form, caption, place, {font, forms::WindowBackground()});
+    heading->setTextFormat(Qt::PlainText);
+    heading->lower();
+    return heading;
+}
+
+QPlainTextEdit* AddExplanationBox(forms::Form& form, const QString& designText,
+                                  const forms::Place& place, const QFont& font) {
+    QPlainTextEdit* box = forms::AddTextBox(form, place, font);
+    box->setPlainText(designText);
+    // One designed box is a line and a half too short for its text: let the reader scroll there.
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    return box;
+}
+
+void PlaceOverMostOfTheDisplay(forms::Form& form) {
+    form.SetWidth(forms::Screen::Width() * 0.9);
+    form.SetHeight(forms::Screen::Height() * 0.9);
+    form.SetTop(0);
+    form.SetLeft(0);
+}
+
+} // namespace explanation_controls

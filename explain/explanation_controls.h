@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/forms/controls.h"
+#include "app/forms/form.h"
+
+// The pieces both explanation screens are made of.
+namespace explanation_controls {
+
+QFont TimesNewRoman(double pointSize, bool bold = false);
+
+// A heading on the screen's own white, kept beneath the text boxes it may overlap.
+QLabel* AddHeading(forms::Form& form, const QString& caption, const forms::Place& place,
+                   const QFont& font);
+
+// A locked box whose text wraps at its width and that shows no scroll bars.
+QPlainTextEdit* AddExplanationBox(forms::Form& form, const QString& designText,
+                                  const forms::Place& place, const QFont& font);
+
+// The top-left corner of the display with nine tenths of its width and height.
+void PlaceOverMostOfTheDisplay(forms::Form& form);
+
+} // namespace explanation_controls

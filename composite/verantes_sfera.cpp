@@ -1,3 +1,170 @@
 #include "composite/verantes_sfera.h"
 
-void BuildCompositeMirror() {}
+#include "app/forms/colors.h"
+#include "app/forms/format.h"
+#include "app/forms/message_box.h"
+#include "app/forms/screen_metrics.h"
+#include "composite/composite_drawing.h"
+#include "composite/rays_display.h"
+#include "geometry/scene.h"
+
+#include <cmath>
+
+using namespace forms;
+using composite::DrawLine;
+using composite::DrawPolygonCircle;
+using composite::PrintAt;
+using geometry::kSphereRadius;
+using geometry::PlanePoint;
+
+namespace {
+
+constexpr double R = kSphereRadius;
+constexpr int kDegreePieces = 360;
+constexpr int kHalfDegreePieces = 720;
+constexpr int kArcPieces = 50;
+
+bool mirrorsToTheLeft(const Prosegisisferas& s) {
+    return s.Option1->isChecked();
+}
+
+void hideLaterMirrorBoxes(Prosegisisferas& s) {
+    for (int k = 0; k < Prosegisisferas::kFirstMirrorBox; ++k)
+        s.zeropoint[k]->setVisible(false);
+}
+
+// The screen covers the display. The drawing keeps 2.5 R above and below the axis and 2 R left
+// of the sphere's centre; its right edge follows from the display's shape, so that a unit is as
+// long across as up and circles stay round.
+void placeAndScale(Prosegisisferas& s) {
+    s.SetTop(0);
+    s.SetLeft(0);
+    s.SetWidth(Screen::Width());
+    s.SetHeight(Screen::Height());
+    const double unitsAcross = 5 * R * s.width() / s.height();
+    s.Scale(-2 * R, 2.5 * R, -2 * R + unitsAcross, -2.5 * R);
+    s.AutoRedraw = true;
+    s.Show();
+}
+
+void drawSphere(Prosegisisferas& s) {
+    s.DrawStyle = Dot;
+    DrawPolygonCircle(s, 0, R, kDegreePieces, RGB(0, 0, 255));
+    s.DrawStyle = Solid;
+}
+
+void printEndLabel(Prosegisisferas& s, PlanePoint p, int number) {
+    PrintAt(s, "A", p.x, p.y + 4);
+    PrintAt(s, Format(number, "0"), p.x + 1.1, p.y + 3.5);
+}
+
+void drawFirstMirrorTexts(Prosegisisferas& s, const geometry::CompositeMirror& chain) {
+    s.FontName = "Arial";
+    s.FontSize = 8;
+    PrintAt(s, "Show incident and", 87, 55);
+    PrintAt(s, "reflected rays from:", 87, 52);
+    s.FontSize = 6;
+    printEndLabel(s, chain.a0, 0);
+    s.FontSize = 10;
+    PrintAt(s, "D", chain.pointD, -0.5);
+    PrintAt(s, "E", chain.pointE, -0.5);
+    s.FontSize = 6;
+    s.FillStyle = FillSolid;
+    s.Circle(chain.pointD, 0, 0.8);
+}
+
+// Steps up to D and E. When E runs off towards infinity the INITIAL ANGLE is lowered through
+// its scroll bar, whose Change rebuilds the picture from inside this call; the caller then has
+// to start over for the new angle and returns false.
+bool startPicture(Prosegisisferas& s) {
+    geometry::CompositeMirror& chain = TheCompositeMirror();
+    hideLaterMirrorBoxes(s);
+    mirrorAngle = s.HScroll2->Value();
+    radiusAngle = s.HScroll1->Value();
+    geometry::TheScene().pi = 4 * std::atan(1.0);
+    placeAndScale(s);
+    drawSphere(s);
+    chain.PlaceFirstMirror(radiusAngle, mirrorAngle, mirrorsToTheLeft(s));
+    drawFirstMirrorTexts(s, chain);
+    if (chain.pointE > geometry::kFarthestUsableE) {
+        MsgBox("Try a smaller angle");
+        radiusAngle = radiusAngle - 1;
+        s.HScroll1->SetValue(radiusAngle);
+        return false;
+    }
+    return true;
+}
+
+PlanePoint outerEnd(const geometry::CompositeMirror& chain, int i) {
+    return {chain.mirrorEndX[i], chain.mirrorEndY[i]};
+}
+
+void labelMirror(Prosegisisferas& s, const geometry::CompositeMirror& chain, int i) {
+    s.ForeColor = RGB(0, 0, 0);
+    s.FontName = "Arial";
+    s.FontSize = 6;
+    printEndLabel(s, outerEnd(chain, i), i + 1);
+    PrintAt(s, "X", chain.centreX[i], -2);
+    PrintAt(s, Format(i, "0"), chain.centreX[i] + 1.1, -2.5);
+}
+
+void drawThickArc(Prosegisisferas& s, const geometry::CompositeMirror& chain, int i) {
+    const double theta = chain.AngleFromCentre(i, i + 1);
+    const double angleStep = (theta - chain.AngleFromCentre(i, i)) / kArcPieces;
+    const auto rim = [&](double a) {
+        return PlanePoint{chain.mirrorRadius[i] * std::cos(a) + chain.centreX[i],
+                          chain.mirrorRadius[i] * std::sin(a)};
+    };
+    for (int j = 1; j <= kArcPieces; ++j) {
+        s.DrawWidth = 3;
+        DrawLine(s, rim(theta - angleStep * (j - 1)), rim(theta - angleStep * j), RGB(0, 0, 0));
+        s.DrawWidth = 1;
+    }
+}
+
+void drawMirror(Prosegisisferas& s, const geometry::CompositeMirror& chain, int i) {
+    const PlanePoint far = outerEnd(chain, i);
+    const PlanePoint centre{chain.centreX[i], 0};
+    if (i >= 1)
+        s.Circle(far.x, far.y, 0.4); // in the grey of the mirror before
+    s.DrawWidth = 4;
+    s.PSet(far.x, far.y, RGB(255, 0, 255));
+    s.DrawWidth = 1;
+    for (int k = 0; k < i; ++k)
+        s.zeropoint[k]->setVisible(true);
+    labelMirror(s, chain, i);
+    DrawLine(s, centre, far, s.ForeColor);
+    DrawLine(s, centre, chain.EndPoint(i), s.ForeColor);
+    s.ForeColor = RGB(25 * i, 25 * i, 25 * i);
+    s.Circle(centre.x, 0, 0.5);
+    DrawPolygonCircle(s, centre.x, chain.mirrorRadius[i], kDegreePieces, RGB(0, 0, 255));
+    // The first mirror has no second focus of its own: its circle about G would be a point.
+    if (chain.focusDistance[i] > 0) {
+        s.DrawStyle = Dash;
+        DrawPolygonCircle(s, chain.SecondFocus(), chain.focusDistance[i], kHalfDegreePieces,
+                          RGB(0, 255, 0));
+        s.DrawStyle = Solid;
+    }
+    drawThickArc(s, chain, i);
+}
+
+} // namespace
+
+geometry::CompositeMirror& TheCompositeMirror() {
+    static geometry::CompositeMirror chain;
+    return chain;
+}
+
+void BuildCompositeMirror() {
+    Prosegisisferas& s = prosegisisferas();
+    while (!startPicture(s)) {
+    }
+    geometry::CompositeMirror& chain = TheCompositeMirror();
+    s.Circle(chain.pointE, 0, 0.8);
+    s.Line(0, 0, 5 * R, 0);
+    maxMirrors = s.HScroll3->Value() - 1;
+    chain.BuildChain(maxMirrors);
+    for (int i = 0; i <= chain.addedMirrors; ++i)
+        drawMirror(s, chain, i);
+    composite::DrawRaysAndParabolas(s, chain);
+}

@@ -1,0 +1,62 @@
+// A full rebuild of the composite mirror, as every control of its screen runs it: at the
+// designed values and at the heaviest setting (mirrors to the left, ten mirrors, every mirror's
+// rays and the parabolas). A rebuild runs while the user drags a scroll bar, so it must stay
+// well under the time a pause becomes visible.
+//
+// It draws on a real screen the size of a common display; run it under a private X server:
+//   XDG_RUNTIME_DIR=$(mktemp -d) xvfb-run -a -s "-screen 0 1920x1080x24" bench_composite
+
+#include "app/forms/fonts.h"
+#include "composite/verantes_sfera.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void setControls(bool heaviest) {
+    Prosegisisferas& s = prosegisisferas();
+    s.HScroll1->SetValue(73);
+    s.HScroll2->SetValue(10);
+    s.HScroll3->SetValue(heaviest ? 10 : 1);
+    (heaviest ? s.Option1 : s.Option2)->click();
+    s.Check1->SetValue(heaviest ? 1 : 0);
+    for (forms::CheckBox* box : s.zeropoint)
+        box->SetValue(heaviest ? 1 : 0);
+}
+
+void rebuild(benchmark::State& state, bool heaviest) {
+    setControls(heaviest);
+    for (auto _ : state) {
+        prosegisisferas().Cls();
+        BuildCompositeMirror();
+        QApplication::processEvents(); // the repaint the user waits for
+    }
+}
+
+void BM_RebuildAtTheDefaults(benchmark::State& state) {
+    rebuild(state, false);
+}
+void BM_RebuildHeaviest(benchmark::State& state) {
+    rebuild(state, true);
+}
+
+BENCHMARK(BM_RebuildAtTheDefaults)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK(BM_RebuildHeaviest)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    QApplication app(argc, argv);
+    forms::InstallFontSubstitutes();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,30 @@
+#include "composite/composite_drawing.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace composite {
+
+void PrintAt(forms::Canvas& canvas, const QString& text, double x, double y) {
+    canvas.CurrentX = x;
+    canvas.CurrentY = y;
+    canvas.Print(text);
+}
+
+void DrawLine(forms::Canvas& canvas, geometry::PlanePoint from, geometry::PlanePoint to,
+              const QColor& color) {
+    canvas.Line(from.x, from.y, to.x, to.y, color);
+}
+
+void DrawPolygonCircle(forms::Canvas& canvas, double centreX, double radius, int pieces,
+                       const QColor& color) {
+    const double step = 2 * std::numbers::pi / pieces;
+    const auto rim = [&](int k) {
+        return geometry::PlanePoint{radius * std::cos(step * k) + centreX,
+                                    radius * std::sin(step * k)};
+    };
+    for (int k = 1; k <= pieces; ++k)
+        DrawLine(canvas, rim(k), rim(k + 1), color);
+}
+
+} // namespace composite

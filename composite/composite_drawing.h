@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/forms/canvas.h"
+#include "geometry/composite_mirror.h"
+
+#include <QString>
+
+// Drawing steps shared by the mirrors and their rays, in the screen's user units.
+namespace composite {
+
+void PrintAt(forms::Canvas& canvas, const QString& text, double x, double y);
+void DrawLine(forms::Canvas& canvas, geometry::PlanePoint from, geometry::PlanePoint to,
+              const QColor& color);
+// A circle about the axis point (centreX, 0) drawn as a chain of straight pieces, so that it
+// takes the current DrawStyle piece by piece.
+void DrawPolygonCircle(forms::Canvas& canvas, double centreX, double radius, int pieces,
+                       const QColor& color);
+
+} // namespace composite

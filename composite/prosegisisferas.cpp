@@ -1,0 +1,142 @@
+#include "composite/prosegisisferas.h"
+
+#include "app/forms/colors.h"
+#include "app/forms/format.h"
+#include "app/forms/lazy_screen.h"
+#include "app/forms/program_end.h"
+#include "app/introduction/eisagogiki.h"
+#include "composite/verantes_sfera.h"
+#include "explain/explanations.h"
+#include "geometry/scene.h"
+
+using namespace forms;
+
+namespace {
+
+const char* const kLaterMirrorCaptions[] = {
+    "second mirror",  "third mirror", "fourth mirror", "fifth mirror", "sixth mirror",
+    "seventh mirror", "eight mirror", "ninth mirror",  "tenth mirror", "eleventh mirror"};
+
+constexpr double kBoxLeft = 9360, kBoxWidth = 1455, kBoxHeight = 375;
+constexpr double kFirstBoxTop = 960, kBoxRowHeight = 360;
+
+} // namespace
+
+Prosegisisferas::Prosegisisferas()
+    : Form("Verantes's Algorithm", TitleBarText(), Frame::Borderless) {
+    SetClientSize(10890, 5865);
+    const LabelStyle white{DefaultControlFont(), TitleBarText()};
+    HScroll1 = new ScrollBar(*this, Qt::Horizontal, 20, 79, 73, 10, {360, 360, 3615, 375});
+    Label1 = AddLabel(*this, "", {3960, 360, 1335, 495}, white);
+    HScroll2 = new ScrollBar(*this, Qt::Horizontal, 4, 12, 10, 2, {360, 1200, 3495, 375});
+    Label2 = AddLabel(*this, "", {3960, 1080, 1335, 735}, white);
+    Command1 = AddButton(*this, "INTRODUCTION", {5400, 0, 1815, 375});
+    Command2 = AddButton(*this, "END", {5400, 360, 1815, 375});
+    Command3 = AddButton(*this, "EXPLANATIONS", {5400, 720, 1815, 375});
+    Option1 = AddOptionButton(*this, "Mirrors to the left", {5400, 1080, 2055, 375});
+    Option2 = AddOptionButton(*this, "Mirrors to the right", {5400, 1440, 2055, 375});
+    Option2->setChecked(true);
+    HScroll3 = new ScrollBar(*this, Qt::Horizontal, 1, 10, 1, 2, {7320, 360, 2175, 495});
+    Check1 = new CheckBox(*this, "SHOW PARABOLAS", {7440, 1080, 1935, 735});
+    Label3 = AddLabel(*this, "Label3", {9480, 0, 1575, 735});
+    addZeropoints();
+    connectHandlers();
+}
+
+void Prosegisisferas::addZeropoints() {
+    zeropoint[kFirstMirrorBox] =
+        new CheckBox(*this, "first mirror", {kBoxLeft, kFirstBoxTop, kBoxWidth, kBoxHeight});
+    for (int k = 0; k < kFirstMirrorBox; ++k) {
+        const double top = kFirstBoxTop + kBoxRowHeight * (k + 1);
+        zeropoint[k] =
+            new CheckBox(*this, kLaterMirrorCaptions[k], {kBoxLeft, top, kBoxWidth, kBoxHeight});
+        zeropoint[k]->setVisible(false);
+    }
+}
+
+void Prosegisisferas::connectHandlers() {
+    connect(HScroll1, &QScrollBar::valueChanged, this, &Prosegisisferas::HScroll1_Change);
+    connect(HScroll2, &QScrollBar::valueChanged, this, &Prosegisisferas::HScroll2_Change);
+    connect(HScroll3, &QScrollBar::valueChanged, this, &Prosegisisferas::HScroll3_Change);
+    connect(Option1, &QRadioButton::clicked, this, &Prosegisisferas::Option1_Click);
+    connect(Option2, &QRadioButton::clicked, this, &Prosegisisferas::Option2_Click);
+    connect(Check1, &QCheckBox::toggled, this, &Prosegisisferas::Check1_Click);
+    for (int k = 0; k < static_cast<int>(zeropoint.size()); ++k)
+        connect(zeropoint[k], &QCheckBox::toggled, this, [this, k] { zeropoint_Click(k); });
+    connect(Command1, &QPushButton::clicked, this, &Prosegisisferas::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Prosegisisferas::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Prosegisisferas::Command3_Click);
+}
+
+void Prosegisisferas::Load() {
+    radiusAngle = HScroll1->Value();
+    showInitialAngle();
+    mirrorAngle = HScroll2->Value();
+    Label2->setText("Initial Angle of the mirrors = " + Format(mirrorAngle, "0.0"));
+    maxMirrors = HScroll3->Value();
+    showMaximumMirrors();
+}
+
+void Prosegisisferas::showInitialAngle() {
+    Label1->setText("INITIAL ANGLE= " + Format(radiusAngle, "0.0"));
+}
+
+void Prosegisisferas::showMaximumMirrors() {
+    Label3->setText("Maximum number of mirrors=" + Format(maxMirrors, "0"));
+}
+
+void Prosegisisferas::rebuild() {
+    Cls();
+    BuildCompositeMirror();
+}
+
+void Prosegisisferas::HScroll1_Change() {
+    geometry::TheScene().initialAngle = HScroll1->Value();
+    radiusAngle = geometry::TheScene().initialAngle;
+    showInitialAngle();
+    rebuild();
+}
+
+void Prosegisisferas::HScroll2_Change() {
+    mirrorAngle = HScroll2->Value();
+    // Unlike at Load, no blank before the equals sign.
+    Label2->setText("Initial Angle of the mirrors= " + Format(mirrorAngle, "0.0"));
+    rebuild();
+}
+
+void Prosegisisferas::HScroll3_Change() {
+    maxMirrors = HScroll3->Value();
+    showMaximumMirrors();
+    rebuild();
+}
+
+void Prosegisisferas::Option1_Click() {
+    rebuild();
+}
+void Prosegisisferas::Option2_Click() {
+    rebuild();
+}
+void Prosegisisferas::Check1_Click() {
+    rebuild();
+}
+void Prosegisisferas::zeropoint_Click(int) {
+    rebuild();
+}
+
+void Prosegisisferas::Command1_Click() {
+    Hide();
+    eisagogiki().Show();
+}
+
+void Prosegisisferas::Command2_Click() {
+    End();
+}
+
+void Prosegisisferas::Command3_Click() {
+    ShowCompositeMirrorExplanations();
+}
+
+Prosegisisferas& prosegisisferas() {
+    static LazyScreen<Prosegisisferas> screen;
+    return screen();
+}

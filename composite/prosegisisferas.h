@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/forms/controls.h"
+#include "app/forms/form.h"
+
+#include <array>
+
+// The composite mirror: scroll bars for the INITIAL ANGLE, the angle of the first mirror and the
+// largest number of mirrors, the side the chain grows on, the parabolas and the rays of single
+// mirrors. Every change rebuilds the whole picture.
+class Prosegisisferas : public forms::Form {
+    Q_OBJECT
+
+  public:
+    // zeropoint(10) is "first mirror"; zeropoint(k) belongs to mirror k + 1.
+    static constexpr int kFirstMirrorBox = 10;
+
+    Prosegisisferas();
+    void Load() override;
+
+    forms::ScrollBar* HScroll1;
+    forms::ScrollBar* HScroll2;
+    forms::ScrollBar* HScroll3;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QPushButton* Command1;
+    QPushButton* Command2;
+    QPushButton* Command3;
+    QRadioButton* Option1;
+    QRadioButton* Option2;
+    forms::CheckBox* Check1;
+    std::array<forms::CheckBox*, 11> zeropoint;
+
+  private:
+    void addZeropoints();
+    void connectHandlers();
+    void showInitialAngle();
+    void showMaximumMirrors();
+    void rebuild();
+
+    void HScroll1_Change();
+    void HScroll2_Change();
+    void HScroll3_Change();
+    void Option1_Click();
+    void Option2_Click();
+    void Check1_Click();
+    void zeropoint_Click(int index);
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+};
+
+Prosegisisferas& prosegisisferas();

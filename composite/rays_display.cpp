@@ -1,0 +1,149 @@
+#include "composite/rays_display.h"
+
+#include "app/forms/colors.h"
+#include "composite/composite_drawing.h"
+#include "composite/verantes_sfera.h"
+#include "geometry/composite_rays.h"
+
+#include <cmath>
+
+using namespace forms;
+using geometry::CompositeMirror;
+using geometry::PlanePoint;
+
+namespace composite {
+namespace {
+
+constexpr double R = geometry::kSphereRadius;
+// Rays come in from beyond the left edge of the drawing.
+constexpr double kIncidentStartX = -100;
+
+const QColor kCyan = RGB(0, 255, 255);
+const QColor kRed = RGB(255, 0, 0);
+const QColor kGreen = RGB(0, 255, 0);
+const QColor kPink = RGB(255, 0, 255);
+
+PlanePoint endPoint(const CompositeMirror& chain, int k) {
+    return chain.EndPoint(k);
+}
+
+void limitingRay(Prosegisisferas& s, PlanePoint from, double f, double xe) {
+    // A vertical ray goes on below the axis to the bottom of the drawing.
+    DrawLine(s, from, geometry::LineThroughAxisPoint(from, f, xe, 2.5 * R), kCyan);
+}
+
+void firstMirrorLimitingRays(Prosegisisferas& s, const CompositeMirror& chain) {
+    s.DrawStyle = Dash;
+    limitingRay(s, endPoint(chain, 1), chain.SecondFocus(), 5 * R);
+    limitingRay(s, endPoint(chain, 0), chain.FirstFocus(), 5 * R);
+    s.DrawStyle = Solid;
+}
+
+void addedMirrorLimitingRays(Prosegisisferas& s, const CompositeMirror& chain, int i) {
+    s.DrawStyle = Dash;
+    const PlanePoint far = endPoint(chain, i + 1);
+    const PlanePoint near = endPoint(chain, i);
+    if (chain.mirrorsToLeft) {
+        limitingRay(s, far, chain.pointE, 5 * R);
+        limitingRay(s, near, chain.pointD, 5 * R);
+    } else {
+        // Towards the side of the axis on which the ray crosses it.
+        limitingRay(s, far, chain.pointD, far.x < chain.pointD ? 5 * R : -5 * R);
+        limitingRay(s, near, chain.pointE, chain.pointE > near.x ? 5 * R : -5 * R);
+    }
+    s.ForeColor = RGB(0, 0, 0);
+    s.DrawStyle = Solid;
+    s.DrawWidth = 1;
+}
+
+void traceRay(Prosegisisferas& s, const CompositeMirror& chain, const geometry::RayFan& fan, int i,
+              int j) {
+    const geometry::TracedRay ray =
+        geometry::TraceMirrorRay(fan, j, chain, geometry::InterceptingMirrors(chain, i));
+    s.DrawWidth = 1;
+    if (j % 10 == 0)
+        DrawLine(s, {fan.centreX, 0}, ray.hit, s.ForeColor); // the normal
+    DrawLine(s, {kIncidentStartX, ray.hit.y}, ray.hit, kRed);
+    DrawLine(s, ray.hit, ray.end, kRed);
+}
+
+void firstMirrorRays(Prosegisisferas& s, const CompositeMirror& chain) {
+    if (s.zeropoint[Prosegisisferas::kFirstMirrorBox]->Value() != 1)
+        return;
+    const geometry::RayFan fan = geometry::FirstMirrorFan(chain, radiusAngle, mirrorAngle);
+    const auto twice = [](PlanePoint p) { return PlanePoint{2 * p.x, 2 * p.y}; };
+    for (int j = 1; j <= geometry::kRaysPerMirror; ++j) {
+        // The radii through A0 and A1, out to twice the radius.
+        DrawLine(s, {fan.centreX, 0}, twice(endPoint(chain, 0)), s.ForeColor);
+        DrawLine(s, {fan.centreX, 0}, twice(endPoint(chain, 1)), kPink);
+        traceRay(s, chain, fan, 0, j);
+    }
+}
+
+void addedMirrorRays(Prosegisisferas& s, const CompositeMirror& chain, int i) {
+    if (s.zeropoint[i - 1]->Value() != 1)
+        return;
+    const geometry::RayFan fan = geometry::AddedMirrorFan(chain, i);
+    for (int j = 1; j <= geometry::kRaysPerMirror; ++j)
+        traceRay(s, chain, fan, i, j);
+}
+
+void printParabolaLegend(Prosegisisferas& s) {
+    s.FontSize = 8;
+    PrintAt(s, "Pink Parabola has as focal point (E+D)/2", 42, 38);
+    PrintAt(s, "Orange  Parabola has as focal point D", 42, 34);
+    PrintAt(s, "Black Parabola has as focal point E", 42, 30);
+}
+
+void parabolas(Prosegisisferas& s, const CompositeMirror& chain) {
+    if (s.Check1->Value() != 1)
+        return;
+    const PlanePoint mean = geometry::MeanEndPoint(chain);
+    const struct {
+        double focus;
+        QColor color;
+    } parabolas[] = {{chain.pointD, kRed},
+                     {chain.pointE, s.ForeColor},
+                     {0.5 * (chain.pointD + chain.pointE), kPink}};
+    printParabolaLegend(s);
+    for (const auto& parabola : parabolas) {
+        const double vertexX = geometry::ParabolaVertex(parabola.focus, mean);
+        for (const PlanePoint p : geometry::ParabolaUpperHalf(parabola.focus, vertexX)) {
+            s.PSet(p.x, p.y, parabola.color);
+            s.PSet(p.x, -p.y, parabola.color);
+        }
+    }
+}
+
+// The reflected ray at p by the law of reflection, out to abscissa xe.
+PlanePoint reflectedTo(PlanePoint p, double polarAngle, double xe) {
+    return {xe, p.y + std::tan(2 * polarAngle) * (xe - p.x)};
+}
+
+void endRays(Prosegisisferas& s, const CompositeMirror& chain, int i) {
+    const PlanePoint far = endPoint(chain, i + 1);
+    const PlanePoint near = endPoint(chain, i);
+    s.DrawStyle = Dot;
+    DrawLine(s, {kIncidentStartX, far.y}, far, kGreen);
+    if (i % 3 == 0)
+        DrawLine(s, far, reflectedTo(far, chain.AngleFromCentre(i, i + 1), 5 * chain.pointD),
+                 kGreen);
+    s.DrawStyle = Dash;
+    DrawLine(s, near, reflectedTo(near, chain.AngleFromCentre(i, i), 5 * chain.pointE), kCyan);
+}
+
+} // namespace
+
+void DrawRaysAndParabolas(Prosegisisferas& s, const CompositeMirror& chain) {
+    firstMirrorLimitingRays(s, chain);
+    firstMirrorRays(s, chain);
+    for (int i = 1; i <= chain.addedMirrors; ++i) {
+        addedMirrorLimitingRays(s, chain, i);
+        addedMirrorRays(s, chain, i);
+    }
+    parabolas(s, chain);
+    for (int i = 1; i <= chain.addedMirrors; ++i)
+        endRays(s, chain, i);
+}
+
+} // namespace composite

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/forms/message_box.h"
+#include "composite/verantes_sfera.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+// The composite mirror screen back at its designed values, with its drawing recorded and its
+// messages collected instead of shown.
+class CompositeScreen : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        forms::SetMessageBoxHandler([this](const QString& m) { messages.push_back(m); });
+        Prosegisisferas& s = screen();
+        s.HScroll2->SetValue(10);
+        s.HScroll1->SetValue(73);
+        s.HScroll3->SetValue(1);
+        s.Option2->click();
+        s.Check1->SetValue(0);
+        for (forms::CheckBox* box : s.zeropoint)
+            box->SetValue(0);
+        messages.clear();
+        s.SetRecorder(&drawn);
+    }
+    void TearDown() override {
+        screen().SetRecorder(nullptr);
+        forms::SetMessageBoxHandler({});
+    }
+
+    static Prosegisisferas& screen() { return prosegisisferas(); }
+
+    // What the last rebuild drew: everything after the last Cls.
+    forms::DrawRecording lastPicture() const {
+        const auto cls = std::find_if(drawn.rbegin(), drawn.rend(), [](const forms::DrawOp& op) {
+            return op.kind == forms::DrawOp::Kind::Cls;
+        });
+        return forms::DrawRecording(cls.base(), drawn.end());
+    }
+
+    forms::DrawRecording drawn;
+    QStringList messages;
+};

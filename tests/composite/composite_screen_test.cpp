@@ -1,0 +1,184 @@
+#include "composite_fixture.h"
+
+#include "app/forms/screen_metrics.h"
+#include "app/introduction/eisagogiki.h"
+#include "geometry/scene.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+QString printedAfter(const forms::DrawRecording& ops, const QString& text) {
+    for (auto op = ops.begin(); op != ops.end(); ++op)
+        if (op->kind == forms::DrawOp::Kind::Print && op->text == text && op + 1 != ops.end())
+            return (op + 1)->text;
+    return {};
+}
+
+double lastPrintedX(const forms::DrawRecording& ops, const QString& text) {
+    for (auto op = ops.rbegin(); op != ops.rend(); ++op)
+        if (op->kind == forms::DrawOp::Kind::Print && op->text == text)
+            return op->x1;
+    return std::nan("");
+}
+
+} // namespace
+
+TEST(CompositeScreenLoad, LabelsShowTheDesignedValuesWithTheirOwnSpelling) {
+    Prosegisisferas& s = prosegisisferas();
+    EXPECT_EQ(s.Label1->text(), "INITIAL ANGLE= 73.0");
+    EXPECT_EQ(s.Label2->text(), "Initial Angle of the mirrors = 10.0");
+    EXPECT_EQ(s.Label3->text(), "Maximum number of mirrors=1");
+    EXPECT_EQ(radiusAngle, 73);
+    EXPECT_EQ(mirrorAngle, 10);
+    EXPECT_TRUE(s.Option2->isChecked());
+    EXPECT_FALSE(s.Option1->isChecked());
+    EXPECT_EQ(s.zeropoint[10]->text(), "first mirror");
+    EXPECT_EQ(s.zeropoint[6]->text(), "eight mirror");
+    EXPECT_EQ(s.zeropoint[9]->text(), "eleventh mirror");
+}
+
+TEST_F(CompositeScreen, LabelsAfterEachChange) {
+    struct Case {
+        forms::ScrollBar* Prosegisisferas::*bar;
+        int value;
+        QLabel* Prosegisisferas::*label;
+        QString text;
+    };
+    const Case cases[] = {
+        {&Prosegisisferas::HScroll2, 12, &Prosegisisferas::Label2,
+         "Initial Angle of the mirrors= 12.0"},
+        {&Prosegisisferas::HScroll1, 40, &Prosegisisferas::Label1, "INITIAL ANGLE= 40.0"},
+        {&Prosegisisferas::HScroll3, 10, &Prosegisisferas::Label3, "Maximum number of mirrors=10"},
+    };
+    for (const Case& c : cases) {
+        (screen().*c.bar)->SetValue(c.value);
+        EXPECT_EQ((screen().*c.label)->text(), c.text);
+    }
+    EXPECT_EQ(geometry::TheScene().initialAngle, 40);
+    EXPECT_EQ(radiusAngle, 40);
+    EXPECT_EQ(mirrorAngle, 12);
+    EXPECT_EQ(maxMirrors, 9); // the rebuild keeps the index of the last mirror
+}
+
+TEST_F(CompositeScreen, CheckBoxesShowExactlyTheBuiltMirrors) {
+    struct Case {
+        bool toLeft;
+        int initialAngle;
+        int maximum;
+        int visibleLaterBoxes;
+    };
+    const Case cases[] = {{false, 73, 1, 0},
+                          {false, 73, 10, 5},
+                          {true, 73, 10, 9},
+                          {false, 60, 10, 3},
+                          {true, 73, 4, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.initialAngle << " max " << c.maximum);
+        (c.toLeft ? screen().Option1 : screen().Option2)->click();
+        screen().HScroll1->SetValue(c.initialAngle);
+        screen().HScroll3->SetValue(c.maximum);
+        EXPECT_EQ(screen().Label3->text(),
+                  "Maximum number of mirrors=" + QString::number(c.maximum));
+        for (int k = 0; k < Prosegisisferas::kFirstMirrorBox; ++k)
+            EXPECT_EQ(screen().zeropoint[k]->isVisibleTo(&screen()), k < c.visibleLaterBoxes) << k;
+        EXPECT_TRUE(screen().zeropoint[10]->isVisibleTo(&screen()));
+    }
+}
+
+TEST_F(CompositeScreen, AHiddenCheckBoxKeepsItsValueAndItsRaysComeBack) {
+    const auto redLines = [this] {
+        int count = 0;
+        for (const forms::DrawOp& op : lastPicture())
+            count += op.kind == forms::DrawOp::Kind::Line && op.color == QColor(255, 0, 0);
+        return count;
+    };
+    screen().HScroll3->SetValue(2);
+    screen().zeropoint[0]->SetValue(1);
+    EXPECT_EQ(redLines(), 100); // incident and reflected ray of each of 50
+    screen().HScroll3->SetValue(1);
+    EXPECT_FALSE(screen().zeropoint[0]->isVisibleTo(&screen()));
+    EXPECT_EQ(screen().zeropoint[0]->Value(), 1);
+    EXPECT_EQ(redLines(), 0);
+    screen().HScroll3->SetValue(2);
+    EXPECT_EQ(redLines(), 100);
+}
+
+TEST_F(CompositeScreen, TooLargeAnAngleIsLoweredWithOneMessage) {
+    struct Case {
+        int mirrorAngle, initialAngle;
+        int settledAngle;
+        int messages;
+    };
+    const Case cases[] = {{11, 79, 78, 1}, {12, 78, 77, 1}, {12, 79, 79, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.initialAngle << "/" << c.mirrorAngle);
+        screen().HScroll1->SetValue(60);
+        screen().HScroll2->SetValue(c.mirrorAngle);
+        messages.clear();
+        drawn.clear();
+        screen().HScroll1->SetValue(c.initialAngle);
+        EXPECT_EQ(messages.size(), c.messages);
+        if (c.messages > 0)
+            EXPECT_EQ(messages.front(), "Try a smaller angle");
+        EXPECT_EQ(screen().HScroll1->Value(), c.settledAngle);
+        EXPECT_EQ(radiusAngle, c.settledAngle);
+        EXPECT_EQ(geometry::TheScene().initialAngle, c.settledAngle);
+        EXPECT_EQ(screen().Label1->text(), QString("INITIAL ANGLE= %1.0").arg(c.settledAngle));
+        // The picture left on the screen is that of the settled angle.
+        const double e = 25 / (2 * std::cos(M_PI * (c.settledAngle + c.mirrorAngle) / 180));
+        EXPECT_NEAR(lastPrintedX(drawn, "E"), e, 1e-6 * std::abs(e));
+        EXPECT_NEAR(lastPrintedX(lastPicture(), "E"), e, 1e-6 * std::abs(e));
+    }
+}
+
+TEST_F(CompositeScreen, EveryControlRebuildsFromACleanSurface) {
+    Prosegisisferas& s = screen();
+    const std::function<void()> changes[] = {
+        [&] { s.HScroll1->SetValue(70); }, [&] { s.HScroll2->SetValue(8); },
+        [&] { s.HScroll3->SetValue(3); },  [&] { s.Option1->click(); },
+        [&] { s.Option2->click(); },       [&] { s.Check1->click(); },
+        [&] { s.zeropoint[10]->click(); }, [&] { s.zeropoint[3]->click(); },
+    };
+    for (const auto& change : changes) {
+        drawn.clear();
+        change();
+        ASSERT_FALSE(drawn.empty());
+        EXPECT_EQ(drawn.front().kind, forms::DrawOp::Kind::Cls);
+        EXPECT_EQ(printedAfter(drawn, "Show incident and"), "reflected rays from:");
+    }
+}
+
+TEST_F(CompositeScreen, IntroductionOpensItCoveringTheDisplayAndGetsItBack) {
+    eisagogiki().Show();
+    eisagogiki().katoptra->click();
+    Prosegisisferas& s = screen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s));
+    EXPECT_EQ(s.frameGeometry(), QGuiApplication::primaryScreen()->geometry());
+    // One unit is as long across as up.
+    const QPointF origin = s.ToPixel(0, 0);
+    const QPointF corner = s.ToPixel(10, 10);
+    EXPECT_NEAR(corner.x() - origin.x(), origin.y() - corner.y(), 0.01);
+    EXPECT_NEAR(s.ScaleLeft(), -50, 1e-9);
+    EXPECT_NEAR(s.ScaleTop(), 62.5, 1e-9);
+    EXPECT_NEAR(s.ScaleHeight(), -125, 1e-9);
+
+    s.HScroll2->SetValue(7);
+    s.Command1->click();
+    EXPECT_FALSE(s.isVisible());
+    EXPECT_TRUE(eisagogiki().isVisible());
+    eisagogiki().katoptra->click();
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_EQ(s.HScroll2->Value(), 7);
+    // Reopening draws over the kept picture: no clearing on that path.
+    EXPECT_EQ(
+        std::count_if(drawn.begin(), drawn.end(),
+                      [](const forms::DrawOp& op) { return op.kind == forms::DrawOp::Kind::Cls; }),
+        1);
+}
+
+TEST(CompositeScreenDeathTest, EndEndsTheProgramWithCodeZero) {
+    EXPECT_EXIT(prosegisisferas().Command2->click(), ::testing::ExitedWithCode(0), "");
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+
+namespace geometry {
+
+inline constexpr int kCurveSamples = 401;
+inline constexpr int kPointCoordinates = 301;
+inline constexpr int kPointAngles = 21;
+inline constexpr int kScanIntercepts = 501;
+
+// The concave-mirror problem: a mirror circle of radius R around the origin O, a point A placed
+// by the initial angle, a point B on the positive x axis, and everything the screens compute
+// from them. Coordinates are in tenths of the radius, angles in radians unless named degrees.
+// Every value starts at 0 and keeps whatever it was last given.
+struct Scene {
+    double pi = 0;
+    int radius = 0;
+
+    double ax = 0;
+    double ay = 0;
+    double bx = 0;
+    int by = 0;
+    int initialAngle = 0; // degrees
+    double theta = 0;
+
+    std::array<double, kCurveSamples> curveA{};  // degrees
+    std::array<double, kCurveSamples> curveB{};  // degrees
+    std::array<int, kCurveSamples> curveTheta{}; // degrees
+    int curveLast = 0;
+
+    // Reflection points are numbered from 1; index 0 is never written.
+    int pointCount = 0;
+    std::array<double, kPointCoordinates> pointX{};
+    std::array<double, kPointCoordinates> pointY{};
+    std::array<double, kPointAngles> pointAngle{};
+    std::array<double, kPointAngles> pointDoubleReflection{};
+
+    std::array<double, kScanIntercepts> scanInterceptX{};
+    double zoomFactor = 0;
+    double zoomCenterX = 0;
+    double zoomCenterY = 0;
+    double zoomDivisor = 0;
+    double focusX = 0;
+    double focusY = 0;
+    double imageX = 0;
+    double imageY = 0;
+    bool imageIsVirtual = false;
+
+    // Scroll-bar values: A at protosimio/100 of the radius in the direction allagigonias
+    // (degrees), B at deyterosimio/100 of the radius on the positive x axis.
+    void PlaceAandB(int protosimio, int deyterosimio, int allagigonias);
+
+    // Angles at the mirror point P(t) = (R cos t, R sin t); see angles.cpp.
+    double FollowingAngleAt(double t) const;
+    double DoubleReflectionAt(double t) const;
+
+    // See reflection_search.cpp.
+    double BisectorTestAt(double m, double c, double theta) const;
+    void FindReflectionPoints();
+};
+
+// The one scene that all screens share.
+Scene& TheScene();
+
+} // namespace geometry

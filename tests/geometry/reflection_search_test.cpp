@@ -1,0 +1,120 @@
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "geometry/reflection_search.h"
+
+namespace geometry {
+namespace {
+
+constexpr double kDegree = std::numbers::pi / 180;
+
+Scene MirrorOfRadius10() {
+    Scene scene;
+    scene.pi = 4 * std::atan(1.0);
+    scene.radius = 10;
+    return scene;
+}
+
+struct Example {
+    const char* what;
+    int protosimio, deyterosimio, initialAngle;
+    std::vector<double> degrees;
+    double tolerance = 1e-6;
+};
+
+std::string Describe(const Example& example) {
+    return std::string(example.what) + " (" + std::to_string(example.protosimio) + ", " +
+           std::to_string(example.deyterosimio) + ", " + std::to_string(example.initialAngle) + ")";
+}
+
+TEST(FindReflectionPoints, FindsTheKnownPoints) {
+    const Example examples[] = {
+        {"start values", 70, 50, 135, {-103.374852112, 127.329306215}},
+        {"four points", 90, 90, 60, {-150, 14.206836318, 30, 45.793163682}},
+        // A and B symmetric about the 60 degree line. The root there is triple, which rounding
+        // of A's coordinates moves by about 2e-4 degree.
+        {"symmetric", 50, 50, 120, {-120, 60}, 1e-3},
+        {"roots between the arcs rejected", 20, 110, 10, {-177.589196773}},
+        {"two points closer to B than a scan step", 64, 1, 90, {-91.467319781, 89.677687430}},
+        {"point near the end of the second-cut arc", 120, 85, 45, {-155.549419580}},
+        {"AB meets the mirror near 9.72 degrees", 118, 16, 10, {-172.027465002}},
+        {"A on the mirror", 100, 106, 20, {-170.143890147, 19.580746788}},
+        {"B on the tangent at A", 100, 200, 60, {-154.341093727}},
+        {"AB vertical", 80, 40, 60, {-143.189801632, 53.792462487}},
+        {"AB vertical through B on the mirror", 100, 50, 60, {-143.778160706}},
+        {"AB touches the mirror at 60 degrees", 200, 200, 120, {-120}},
+        {"AB nearly touches the mirror", 132, 180, 97, {-134.520601455, 56.250976685}},
+        {"initial angle 180", 70, 50, 180, {-73.398451128, 73.398451128}},
+        {"initial angle 180, A and B on the mirror", 100, 100, 180, {-90, 90}},
+        // In exact numbers the pair of points merges on the x axis, which lies on AB; the
+        // single-precision 0.3 keeps the pair just apart.
+        {"initial angle 180, pair next to the axis", 75, 30, 180, {-0.020852480, 0.020852356}},
+        {"initial angle 180, pair merged on the axis", 50, 25, 180, {}},
+    };
+    for (const Example& example : examples) {
+        Scene scene = MirrorOfRadius10();
+        scene.PlaceAandB(example.protosimio, example.deyterosimio, example.initialAngle);
+        scene.FindReflectionPoints();
+        ASSERT_EQ(scene.pointCount, static_cast<int>(example.degrees.size())) << Describe(example);
+        for (int k = 1; k <= scene.pointCount; ++k) {
+            EXPECT_NEAR(scene.pointAngle[k] / kDegree, example.degrees[k - 1], example.tolerance)
+                << Describe(example) << " P" << k;
+        }
+    }
+}
+
+TEST(FindReflectionPoints, StoresTheAngleAPBWithEachPoint) {
+    Scene scene = MirrorOfRadius10();
+    scene.PlaceAandB(70, 50, 135);
+    scene.FindReflectionPoints();
+    ASSERT_EQ(scene.pointCount, 2);
+    EXPECT_NEAR(scene.pointDoubleReflection[1] / kDegree, 47.12, 0.005);
+    EXPECT_EQ(scene.pointDoubleReflection[2], scene.DoubleReflectionAt(scene.pointAngle[2]));
+}
+
+TEST(FindReflectionPoints, RewritesOnlyTheEntriesOfItsPoints) {
+    Scene scene = MirrorOfRadius10();
+    scene.PlaceAandB(90, 90, 60);
+    scene.FindReflectionPoints();
+    ASSERT_EQ(scene.pointCount, 4);
+    const Scene fourPoints = scene;
+
+    scene.by = 3;
+    scene.pointCount = 7;
+    scene.PlaceAandB(70, 50, 135);
+    scene.by = 3;
+    scene.FindReflectionPoints();
+
+    EXPECT_EQ(scene.by, 0);
+    ASSERT_EQ(scene.pointCount, 2);
+    for (int k : {0, 3, 4}) {
+        EXPECT_EQ(scene.pointX[k], fourPoints.pointX[k]) << k;
+        EXPECT_EQ(scene.pointY[k], fourPoints.pointY[k]) << k;
+        EXPECT_EQ(scene.pointAngle[k], fourPoints.pointAngle[k]) << k;
+        EXPECT_EQ(scene.pointDoubleReflection[k], fourPoints.pointDoubleReflection[k]) << k;
+    }
+}
+
+// The ratio test of the angle-bisector theorem changes sign at every reflection point and
+// wherever P crosses line AB.
+TEST(BisectorTestAt, ChangesSignAtReflectionPointsAndOnLineAB) {
+    Scene scene = MirrorOfRadius10();
+    scene.PlaceAandB(70, 50, 135);
+    const double m = -scene.ay / (scene.bx - scene.ax);
+    const double c = scene.ay - m * scene.ax;
+    const double reflectionPoints[] = {-103.374852112, 127.329306215};
+    const double lineABMeetsMirror[] = {-13.581401281, 140.683037091};
+    for (double degrees :
+         {reflectionPoints[0], reflectionPoints[1], lineABMeetsMirror[0], lineABMeetsMirror[1]}) {
+        const double before = scene.BisectorTestAt(m, c, (degrees - 0.001) * kDegree);
+        const double after = scene.BisectorTestAt(m, c, (degrees + 0.001) * kDegree);
+        EXPECT_LT(before * after, 0) << degrees;
+    }
+}
+
+} // namespace
+} // namespace geometry

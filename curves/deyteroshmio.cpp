@@ -1,3 +1,133 @@
 #include "curves/deyteroshmio.h"
 
-void ShowAngleCurves() {}
+#include "app/forms/screen_metrics.h"
+#include "curves/angle_samples.h"
+#include "curves/etiketa.h"
+#include "curves/parastasi.h"
+#include "curves/simianaklasis.h"
+#include "curves/tikmarkia.h"
+#include "geometry/scene.h"
+#include "mirror/anaklasis.h"
+
+#include <cmath>
+
+using forms::RGB;
+using forms::Screen::Height;
+using forms::Screen::Width;
+using geometry::Scene;
+
+namespace {
+
+void LayOutCurvesWindow(Simianaklasis& curves) {
+    curves.SetTop(0);
+    curves.SetLeft(0);
+    curves.AutoRedraw = true;
+    curves.setEnabled(true);
+    curves.SetWidth(Width() / 1.8);
+    curves.SetHeight(Height() / 1.2);
+    curves.Scale(-200, 180, 200, -180);
+    curves.Line(-360, 0, 360, 0);
+    curves.Line(0, -360, 0, 360);
+    curves.Show();
+}
+
+void ShowMirrorWindow(Parastasi& diagram, double left, int r) {
+    diagram.SetLeft(left);
+    diagram.SetHeight(Height() / 3);
+    diagram.SetWidth(diagram.Height());
+    diagram.SetVisible(true);
+    diagram.Show();
+    diagram.Scale(-1.1 * r, 1.1 * r, 1.1 * r, -1.1 * r);
+    diagram.AutoRedraw = false;
+    diagram.Circle(0, 0, r);
+}
+
+void LayOutLegendWindow(Etiketa& legend, const Simianaklasis& curves, const Parastasi& diagram) {
+    legend.SetLeft(curves.Width());
+    legend.SetWidth(Width() - curves.Width());
+    legend.SetHeight(Height() - diagram.Height());
+    legend.Scale(-200, 180, 0, -20);
+    legend.SetTop(diagram.Height() + curves.Top());
+    legend.Show();
+    legend.AutoRedraw = true;
+}
+
+void SampleCurves(Simianaklasis& curves, Scene& scene) {
+    int n = 0;
+    for (const curves::SamplePoint point : curves::SamplePoints(scene.initialAngle)) {
+        scene.theta = scene.pi * point.degrees / 180;
+        const curves::CurveValues values = curves::CurveValuesAt(scene, point);
+        curves.DrawWidth = 2;
+        curves.PSet(point.degrees, values.red, RGB(255, 0, 0));
+        curves.PSet(point.degrees, values.green, RGB(0, 255, 0));
+        curves.DrawWidth = 1;
+        scene.curveA[n] = values.red;
+        scene.curveB[n] = values.green;
+        scene.curveTheta[n] = point.degrees;
+        ++n;
+    }
+    scene.curveLast = n - 1;
+}
+
+void PrintAt(forms::Canvas& surface, double x, double y, const QString& text) {
+    surface.CurrentX = x;
+    surface.CurrentY = y;
+    surface.Print(text);
+}
+
+void PrintLegend(Etiketa& legend) {
+    legend.DrawWidth = 2;
+    legend.FontSize = 8;
+    legend.Line(-190, 155, -180, 155, RGB(255, 0, 0));
+    PrintAt(legend, -180, 160, "The angle of a radius of a point on the circle");
+    PrintAt(legend, -180, 150, "with the line from this point to point A");
+    legend.Line(-190, 128, -180, 128, RGB(0, 255, 0));
+    PrintAt(legend, -180, 130, "The angle of a radius of a point on the circle");
+    PrintAt(legend, -180, 122, "with the line from this point to point B");
+    legend.FontBold = true;
+    PrintAt(legend, -180, 100, " the points at which the red and green curves");
+    PrintAt(legend, -180, 88, " cut, give the points at which");
+    PrintAt(legend, -180, 76, " the reflected ray passes through ");
+    PrintAt(legend, -180, 64, "point B");
+    legend.CurrentX = -180;
+    legend.CurrentY = 52;
+    legend.FontBold = false;
+    PrintAt(legend, -200, 20, "TO CHANGE THE CURVES click on 'total number of point'");
+}
+
+// Line controls the curve tracing moves later; until then they rest at the point at 80 degrees.
+void SetTracingLines(Parastasi& diagram, const Scene& scene, double left) {
+    diagram.SetTop(0);
+    diagram.SetLeft(left);
+    const double r = scene.radius;
+    const double qx = r * std::cos(80 * scene.pi / 180);
+    const double qy = r * std::sin(80 * scene.pi / 180);
+    diagram.Line3.SetEnds(0, 0, qx, qy);
+    diagram.Line2.SetEnds(scene.ax, scene.ay, qx, qy);
+    diagram.Line1.SetEnds(scene.bx, scene.by, qx, qy);
+    diagram.Circle(0, 0, r);
+    diagram.Circle(0, 0, r);
+}
+
+} // namespace
+
+void ShowAngleCurves() {
+    Scene& scene = geometry::TheScene();
+    scene.pi = 4 * std::atan(1.0);
+    scene.radius = 10;
+    // The first use of the mirror screen loads it, and its Load draws with pi and the radius.
+    anaklasis().PlaceAandBFromScrollBars();
+
+    Simianaklasis& curves = simianaklasis();
+    LayOutCurvesWindow(curves);
+    Parastasi& diagram = parastasi();
+    ShowMirrorWindow(diagram, curves.Width(), scene.radius);
+    Etiketa& legend = etiketa();
+    LayOutLegendWindow(legend, curves, diagram);
+    DrawAxes(curves, 200, -200, 200, -200, "0", "0");
+    SampleCurves(curves, scene);
+    PrintLegend(legend);
+    curves.FontBold = false;
+    curves.DrawWidth = 1;
+    SetTracingLines(diagram, scene, curves.Width());
+}

@@ -7,6 +7,8 @@
 #include "app/forms/screen_metrics.h"
 #include "composite/verantes_sfera.h"
 #include "curves/deyteroshmio.h"
+#include "curves/etiketa.h"
+#include "curves/simianaklasis.h"
 
 using namespace forms;
 
@@ -51,9 +53,16 @@ void Eisagogiki::Load() {
     SetTop(0);
 }
 
-void Eisagogiki::Command1_Click() { ShowAngleCurves(); }
+void Eisagogiki::Command1_Click() {
+    ShowAngleCurves();
+    simianaklasis().Show();
+    etiketa().Show();
+}
 
-void Eisagogiki::katoptra_Click() { BuildCompositeMirror(); }
+void Eisagogiki::katoptra_Click() {
+    BuildCompositeMirror();
+    prosegisisferas().Show();
+}
 
 void Eisagogiki::Command2_Click() { End(); }
 

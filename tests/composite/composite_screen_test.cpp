@@ -121,8 +121,9 @@ TEST_F(CompositeScreen, TooLargeAnAngleIsLoweredWithOneMessage) {
         drawn.clear();
         screen().HScroll1->SetValue(c.initialAngle);
         EXPECT_EQ(messages.size(), c.messages);
-        if (c.messages > 0)
+        if (c.messages > 0) {
             EXPECT_EQ(messages.front(), "Try a smaller angle");
+        }
         EXPECT_EQ(screen().HScroll1->Value(), c.settledAngle);
         EXPECT_EQ(radiusAngle, c.settledAngle);
         EXPECT_EQ(geometry::TheScene().initialAngle, c.settledAngle);

@@ -1,0 +1,16 @@
+#include "curves/etiketa.h"
+
+#include "app/forms/lazy_screen.h"
+#include "app/forms/screen_metrics.h"
+
+using namespace forms;
+
+Etiketa::Etiketa() : Form("LEGEND", Qt::white) {
+    move(qRound(ToPixels(7140)), qRound(ToPixels(5565)));
+    SetClientSize(4680, 3135);
+}
+
+Etiketa& etiketa() {
+    static LazyScreen<Etiketa> screen;
+    return screen();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/forms/form.h"
+
+// The legend window: the meaning of the colours of the curves or of the angle diagram.
+class Etiketa : public forms::Form {
+    Q_OBJECT
+
+  public:
+    Etiketa();
+};
+
+Etiketa& etiketa();

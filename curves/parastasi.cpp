@@ -1,0 +1,17 @@
+#include "curves/parastasi.h"
+
+#include "app/forms/lazy_screen.h"
+
+using namespace forms;
+
+Parastasi::Parastasi()
+    : Form("", RGB(224, 224, 224), Frame::Borderless), Line1(AddLine(RGB(0, 192, 0))),
+      Line2(AddLine(RGB(255, 0, 0))), Line3(AddLine(Qt::black)) {
+    move(0, 0);
+    SetClientSize(4680, 3195);
+}
+
+Parastasi& parastasi() {
+    static LazyScreen<Parastasi> screen;
+    return screen();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/forms/form.h"
+
+#include <array>
+
+class QPushButton;
+namespace forms {
+class ShapeControl;
+}
+
+// The curves screen: the two angle curves with the commands that lead on to the mirror.
+class Simianaklasis : public forms::Form {
+    Q_OBJECT
+
+  public:
+    Simianaklasis();
+
+    std::array<forms::ShapeControl*, 3> Shape1; // covered by "Total number of point"
+    QPushButton* Command2;
+    QPushButton* Command1;
+    QPushButton* Command5;
+    QPushButton* Command3;
+    QPushButton* Command4;
+    forms::ShapeControl* Shape2; // marker of the red curve
+    forms::ShapeControl* Shape3; // marker of the green curve
+
+  private:
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+};
+
+Simianaklasis& simianaklasis();

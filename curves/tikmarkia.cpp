@@ -1,0 +1,106 @@
+#include "curves/tikmarkia.h"
+
+#include "app/forms/canvas.h"
+#include "app/forms/format.h"
+
+#include <algorithm>
+#include <cmath>
+
+using forms::Canvas;
+
+namespace {
+
+struct Axes {
+    Canvas& surface;
+    double xmax, xmin, ymax, ymin;
+    double sx, sy; // tick steps
+    double my;     // the larger magnitude of the vertical bounds
+};
+
+// Bounds below 1 never occur on the program's screens; a tenth of the bound keeps the loops
+// finite for them too.
+double TickStep(double magnitude, bool wholeUnits) {
+    return (magnitude >= 1 && wholeUnits ? std::floor(magnitude) : magnitude) / 10;
+}
+
+void TickOnHorizontalAxis(const Axes& a, double p) {
+    a.surface.Line(p, -a.sy / 5, p, a.sy / 5);
+    a.surface.DrawStyle = forms::Dot;
+    a.surface.Line(p, 1.5 * a.my, p, -1.5 * a.my);
+    a.surface.DrawStyle = forms::Solid;
+}
+
+void TickOnVerticalAxis(const Axes& a, double q) {
+    a.surface.Line(-a.sx / 5, q, a.sx / 5, q);
+    a.surface.DrawStyle = forms::Dot;
+    a.surface.Line(a.sx / 5, q, a.xmax, q);
+    a.surface.Line(-a.sx / 5, q, a.xmin, q);
+    a.surface.DrawStyle = forms::Solid;
+}
+
+void PrintAt(Canvas& s, double x, double y, const QString& text) {
+    s.CurrentX = x;
+    s.CurrentY = y;
+    s.Print(text);
+}
+
+void PositiveHorizontalSide(const Axes& a, const QString& fx) {
+    double x = 0;
+    for (int k = 1; x < a.xmax; ++k) {
+        x = (k - 1) * a.sx;
+        if (x <= a.xmax && (k - 1) % 2 == 0) {
+            TickOnHorizontalAxis(a, x);
+            PrintAt(a.surface, x, a.sy / 5, forms::Format(x, fx));
+        }
+    }
+}
+
+// The position moves on only with the even passes, so the tick at 0 comes twice and the
+// ticks fall on even multiples of the step, as on the positive side.
+void NegativeHorizontalSide(const Axes& a, const QString& fx) {
+    double x = 0;
+    for (int k = 0; x > a.xmin; ++k) {
+        if (k % 2 == 0) {
+            TickOnHorizontalAxis(a, x);
+            if (x != 0)
+                PrintAt(a.surface, x, -a.sy / 5, forms::Format(x, fx));
+            x = -k * a.sx;
+        }
+    }
+}
+
+// Labels above the axis hang a step above their ticks, those below it from their ticks.
+void VerticalSide(const Axes& a, const QString& fy, int direction, double limit,
+                  double labelRaise) {
+    double y = 0;
+    for (int k = 1; direction > 0 ? y < limit : y > limit; ++k) {
+        y = direction * (k - 1) * a.sy;
+        if ((k - 1) % 2 == 0) {
+            TickOnVerticalAxis(a, y);
+            if (k != 1)
+                PrintAt(a.surface, a.sx / 3, y + labelRaise, forms::Format(y, fy));
+        }
+    }
+}
+
+} // namespace
+
+void DrawAxes(Canvas& surface, double xmax, double xmin, double ymax, double ymin,
+              const QString& fx, const QString& fy) {
+    if (ymax * ymin <= 0)
+        surface.Line(xmin, 0, xmax, 0);
+    else
+        surface.Line(xmin, ymin, xmax, ymin);
+    if (xmax * xmin <= 0)
+        surface.Line(0, 1.5 * ymin, 0, 1.5 * ymax);
+    else
+        surface.Line(xmin, ymin, xmin, ymax);
+
+    const double mx = std::max(std::abs(xmax), std::abs(xmin));
+    const double my = std::max(std::abs(ymax), std::abs(ymin));
+    const Axes axes{surface, xmax, xmin, ymax, ymin, TickStep(mx, true), TickStep(my, false), my};
+    PositiveHorizontalSide(axes, fx);
+    NegativeHorizontalSide(axes, fx);
+    VerticalSide(axes, fy, +1, 1.5 * ymax, axes.sy);
+    VerticalSide(axes, fy, -1, 1.5 * ymin, 0);
+}

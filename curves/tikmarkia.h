@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace forms {
+class Canvas;
+}
+
+// Axis lines, tick marks every second step, a dotted grid line through each tick and numeric
+// labels, drawn on a surface whose user scale the caller has already set. Lines use the surface's
+// ForeColor and DrawWidth; fx and fy are the Format patterns of the two axes' labels.
+void DrawAxes(forms::Canvas& surface, double xmax, double xmin, double ymax, double ymin,
+              const QString& fx, const QString& fy);

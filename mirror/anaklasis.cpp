@@ -1,0 +1,181 @@
+#include "mirror/anaklasis.h"
+
+#include "app/forms/controls.h"
+#include "app/forms/format.h"
+#include "app/forms/lazy_screen.h"
+#include "app/forms/program_end.h"
+#include "curves/deyteroshmio.h"
+#include "curves/etiketa.h"
+#include "curves/parastasi.h"
+#include "curves/simianaklasis.h"
+#include "explain/explanations.h"
+#include "geometry/scene.h"
+#include "mirror/angle_diagram.h"
+#include "mirror/beside_mirror.h"
+#include "mirror/mirror_solution.h"
+#include "mirror/school_theory.h"
+
+using namespace forms;
+
+namespace {
+
+QString PointCaption(int number, int value, const QString& pattern) {
+    return QString("POINT #%1=").arg(number) + Format(value, pattern) + "*RADIUS/100";
+}
+
+} // namespace
+
+Anaklasis::Anaklasis() : Form("CONCAVE MIRROR", Qt::white, Frame::Borderless) {
+    SetClientSize(8805, 7155);
+
+    protosimio = new ScrollBar(*this, Qt::Horizontal, 1, 200, 70, 1, {120, 120, 2535, 255});
+    DEYTEROSIMIO = new ScrollBar(*this, Qt::Horizontal, 1, 200, 50, 1, {120, 600, 2535, 255});
+    Allagigonias = new ScrollBar(*this, Qt::Horizontal, 10, 180, 135, 10, {0, 1080, 2535, 255});
+    Label1 = AddLabel(*this, "Label1", {2880, 120, 2655, 495});
+    Label2 = AddLabel(*this, "Label2", {2880, 600, 2415, 495});
+    Label3 = AddLabel(*this, "Label3", {2760, 1080, 2655, 375});
+    Command1 = AddButton(*this, "BACK", {120, 1440, 1215, 375});
+    Command2 = AddButton(*this, "END", {1320, 1440, 1095, 375});
+    MakeCancelButton(*Command2);
+    Command3 = AddButton(*this, "EXPLANATIONS", {2400, 1440, 2055, 375});
+    Command4 = AddButton(*this, "Animated solution", {120, 1800, 1695, 375});
+    Check1 = new CheckBox(*this, "THEORY OF MIRRORS in School Science", {5640, 0, 2055, 495});
+    Check2 = new CheckBox(*this, "Small Angle Bunch of Rays", {5640, 480, 2055, 495});
+    goniaaxona1 = new ScrollBar(*this, Qt::Vertical, -20, 240, 120, 10, {5880, 960, 255, 1215});
+    deltagonia = new ScrollBar(*this, Qt::Vertical, 10, 100, 10, 10, {6240, 960, 255, 1215});
+    Label4 = AddLabel(*this, "Label4", {4680, 1680, 1215, 495});
+    Label5 = AddLabel(*this, "Label5", {6480, 1680, 1095, 495});
+    for (QWidget* hidden :
+         std::initializer_list<QWidget*>{Check2, goniaaxona1, deltagonia, Label4, Label5})
+        hidden->hide();
+
+    connect(protosimio, &QScrollBar::valueChanged, this, &Anaklasis::protosimio_Change);
+    connect(DEYTEROSIMIO, &QScrollBar::valueChanged, this, &Anaklasis::DEYTEROSIMIO_Change);
+    connect(Allagigonias, &QScrollBar::valueChanged, this, &Anaklasis::Allagigonias_Change);
+    connect(goniaaxona1, &QScrollBar::valueChanged, this, &Anaklasis::goniaaxona1_Change);
+    connect(deltagonia, &QScrollBar::valueChanged, this, &Anaklasis::deltagonia_Change);
+    connect(Check1, &QCheckBox::toggled, this, &Anaklasis::Check1_Click);
+    connect(Check2, &QCheckBox::toggled, this, &Anaklasis::Check2_Click);
+    connect(Command1, &QPushButton::clicked, this, &Anaklasis::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Anaklasis::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Anaklasis::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Anaklasis::Command4_Click);
+}
+
+// B's distance shows two decimals here and none after a change of its scroll bar.
+void Anaklasis::Load() {
+    Label1->setText(PointCaption(1, protosimio->Value(), "0"));
+    Label2->setText(PointCaption(2, DEYTEROSIMIO->Value(), "0.00"));
+    Label3->setText("INITIAL ANGLE=" + Format(Allagigonias->Value(), "0"));
+    Label5->setText("Angle =" + Format(geometry::TheScene().pi / deltagonia->Value(), "0.00"));
+    paristano();
+}
+
+void Anaklasis::paristano() {
+    PlaceAandBFromScrollBars();
+    DrawAngleDiagramAndLegend(parastasi(), etiketa());
+}
+
+void Anaklasis::PlaceAandBFromScrollBars() const {
+    geometry::TheScene().PlaceAandB(protosimio->Value(), DEYTEROSIMIO->Value(),
+                                    Allagigonias->Value());
+}
+
+double Anaklasis::AxisAngle() const {
+    return goniaaxona1->Value() * static_cast<double>(geometry::TheScene().initialAngle) / 100;
+}
+
+void Anaklasis::Redraw() {
+    Cls();
+    DrawMirrorSolution();
+    if (Check1->Value() == 1)
+        DrawSchoolTheory(AxisAngle());
+    paristano();
+}
+
+void Anaklasis::RedrawWithSchoolTheory() {
+    DrawMirrorSolution();
+    DrawSchoolTheory(AxisAngle());
+}
+
+void Anaklasis::protosimio_Change() {
+    Label1->setText(PointCaption(1, protosimio->Value(), "0"));
+    Redraw();
+}
+
+void Anaklasis::DEYTEROSIMIO_Change() {
+    geometry::Scene& scene = geometry::TheScene();
+    scene.bx = scene.radius * static_cast<double>(DEYTEROSIMIO->Value() / 100.0f);
+    Label2->setText(PointCaption(2, DEYTEROSIMIO->Value(), "0"));
+    Redraw();
+}
+
+void Anaklasis::Allagigonias_Change() {
+    geometry::TheScene().initialAngle = Allagigonias->Value();
+    Label3->setText("INITIAL ANGLE=" + Format(geometry::TheScene().initialAngle, "0"));
+    Redraw();
+}
+
+// Both bars are visible only while the school theory is on, so neither asks for it.
+void Anaklasis::goniaaxona1_Change() {
+    Cls();
+    RedrawWithSchoolTheory();
+}
+
+void Anaklasis::deltagonia_Change() {
+    goniaaxona1_Change();
+}
+
+// Switching the school theory off clears the picture, so that no overlay stays behind.
+void Anaklasis::Check1_Click() {
+    const bool on = Check1->Value() == 1;
+    for (QWidget* dependant : std::initializer_list<QWidget*>{goniaaxona1, Label4, Check2})
+        dependant->setVisible(on);
+    if (!on) {
+        deltagonia->hide();
+        Label5->hide();
+    }
+    Cls();
+    if (on)
+        RedrawWithSchoolTheory();
+    else
+        DrawMirrorSolution();
+}
+
+// Switching the bunch off clears the picture, so that no stale bunch of rays stays behind.
+void Anaklasis::Check2_Click() {
+    const bool theoryOn = Check1->Value() == 1;
+    deltagonia->setVisible(theoryOn);
+    Label5->setVisible(theoryOn);
+    if (Check2->Value() == 0)
+        Cls();
+    if (theoryOn)
+        RedrawWithSchoolTheory();
+    else
+        DrawMirrorSolution();
+}
+
+void Anaklasis::Command1_Click() {
+    etiketa().Cls();
+    simianaklasis().Cls();
+    ShowAngleCurves();
+    Hide();
+    simianaklasis().Show();
+}
+
+void Anaklasis::Command2_Click() {
+    End();
+}
+
+void Anaklasis::Command3_Click() {
+    ShowConcaveMirrorExplanations();
+}
+
+void Anaklasis::Command4_Click() {
+    RunAnimatedSolution();
+}
+
+Anaklasis& anaklasis() {
+    static LazyScreen<Anaklasis> screen;
+    return screen();
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/forms/form.h"
+
+class QLabel;
+class QPushButton;
+namespace forms {
+class CheckBox;
+class ScrollBar;
+} // namespace forms
+
+// The concave-mirror screen: A, B and the angle of A are moved with scroll bars, and every
+// change redraws the mirror with its reflection points, the overlays that are switched on, and
+// the angle diagram with its legend beside it.
+class Anaklasis : public forms::Form {
+    Q_OBJECT
+
+  public:
+    Anaklasis();
+    void Load() override;
+
+    // The angle diagram on parastasi and the legend on etiketa, in the scales their callers set.
+    void paristano();
+
+    // The placement rule: the scene's A, B and initial angle from the three scroll bars.
+    void PlaceAandBFromScrollBars() const;
+    // The angle of the school theory's optical axis, in degrees.
+    double AxisAngle() const;
+
+    forms::ScrollBar* protosimio;
+    forms::ScrollBar* DEYTEROSIMIO;
+    forms::ScrollBar* Allagigonias;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QPushButton* Command1;
+    QPushButton* Command2;
+    QPushButton* Command3;
+    QPushButton* Command4;
+    forms::CheckBox* Check1;
+    forms::CheckBox* Check2;
+    forms::ScrollBar* goniaaxona1;
+    forms::ScrollBar* deltagonia;
+    QLabel* Label4;
+    QLabel* Label5;
+
+  private:
+    void protosimio_Change();
+    void DEYTEROSIMIO_Change();
+    void Allagigonias_Change();
+    void goniaaxona1_Change();
+    void deltagonia_Change();
+    void Check1_Click();
+    void Check2_Click();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+
+    void Redraw();
+    void RedrawWithSchoolTheory();
+};
+
+Anaklasis& anaklasis();

@@ -1,0 +1,152 @@
+#include "mirror/angle_diagram.h"
+
+#include "app/forms/canvas.h"
+#include "curves/etiketa.h"
+#include "curves/parastasi.h"
+#include "geometry/scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+using forms::Canvas;
+using forms::RGB;
+using geometry::Scene;
+
+namespace {
+
+const QColor kRed = RGB(255, 0, 0);
+const QColor kGreen = RGB(0, 255, 0);
+const QColor kBlue = RGB(0, 0, 255);
+const QColor kOlive = RGB(155, 155, 0);
+
+struct Diagram {
+    double px, py;   // the reflection point shown
+    double arc;      // radius of the two angle arcs
+    double a1, a2;   // directions from P towards A and towards B, in -pi .. 0
+    double towardsA; // the initial angle in radians
+};
+
+void PrintAt(Canvas& surface, double x, double y, const QString& text) {
+    surface.CurrentX = x;
+    surface.CurrentY = y;
+    surface.Print(text);
+}
+
+// With four points the third, with three the second, otherwise the last; with none the unused
+// entry 0, which leaves P at O.
+int PointShown(const Scene& s) {
+    return s.pointCount > 2 ? s.pointCount - 1 : s.pointCount;
+}
+
+// The direction of the line from P to (x, y), taken towards negative y.
+double DirectionBelow(double dx, double dy, double pi) {
+    return dy != 0 ? -std::atan(dx / dy) - pi / 2 : -pi / 2;
+}
+
+Diagram DiagramFirstPart(Parastasi& d, Scene& s) {
+    const double r = s.radius;
+    d.Line3.SetVisible(false);
+    d.Line1.SetVisible(false);
+    d.Line2.SetVisible(false);
+    d.Cls();
+    d.Line3.SetEnds(0, 0, r, 0);
+    d.Circle(0, 0, r);
+    d.Circle(s.bx, 0, 0.5);
+    d.Circle(s.ax, s.ay, 0.5);
+    const double towardsA = s.initialAngle * s.pi / 180;
+    const double endX = r * std::cos(towardsA);
+    const double endY = r * std::sin(towardsA);
+    d.Line(0, 0, endX, endY);
+    const int k = PointShown(s);
+    const double px = s.pointX[k];
+    const double py = s.pointY[k];
+    d.Line(0, 0, r, 0);
+    const double arc =
+        0.9 * std::sqrt((endX - s.ax) * (endX - s.ax) + (endY - s.ay) * (endY - s.ay));
+    s.pi = 4 * std::atan(1.0);
+    return {px,
+            py,
+            arc,
+            DirectionBelow(s.ax - px, s.ay - py, s.pi),
+            DirectionBelow(s.bx - px, 0 - py, s.pi),
+            towardsA};
+}
+
+void LegendFirstPart(Etiketa& e) {
+    e.Cls();
+    e.DrawWidth = 3;
+    e.Line(-200, 180, -180, 180, kRed);
+    PrintAt(e, -180, 180, "2*REFLECTION");
+    e.Line(-200, 170, -180, 170, kGreen);
+    PrintAt(e, -180, 170, "FOLLOWING ANGLE");
+    PrintAt(e, -200, 160, "Verantes has shown that at most ");
+    PrintAt(e, -200, 155, "4 points on the mirror can join two ");
+    PrintAt(e, -200, 150, " given points through reflection");
+}
+
+void DiagramSecondPart(Parastasi& d, Scene& s, const Diagram& g) {
+    const double r = s.radius;
+    const double twoPi = 2 * s.pi;
+    d.FillStyle = forms::FillSolid;
+    d.FillColor = RGB(0, 0, 200);
+    d.DrawWidth = 3;
+    // Both ends are made positive so that the arc draws no radii.
+    d.Circle(g.px, g.py, g.arc, kRed, std::min(g.a1, g.a2) + twoPi, std::max(g.a1, g.a2) + twoPi);
+    if (s.initialAngle != 180)
+        d.Circle(0, 0, g.arc, kGreen, g.towardsA, s.pi);
+    d.DrawWidth = 1;
+    d.FillStyle = forms::FillTransparent;
+    d.FillColor = RGB(0, 0, 200);
+    d.Line(s.ax, s.ay, g.px, g.py, kRed);
+    d.Line(s.bx, 0, g.px, g.py, kRed);
+    d.Circle(0, 0, r);
+    d.Line(0, 0, -r, 0);
+    s.pi = 4 * std::atan(1.0);
+    d.DrawWidth = 3;
+    d.Circle(0, 0, r, kBlue, 0, g.towardsA);
+    d.Line(0, 0, r * std::cos(g.towardsA), r * std::sin(g.towardsA), kBlue);
+    // The negative start also draws the radius to (-R, 0).
+    d.Circle(0, 0, r, kOlive, -s.pi, s.pi + g.towardsA);
+    d.Line(0, 0, -r * std::cos(g.towardsA), -r * std::sin(g.towardsA), kOlive);
+    d.Line(0, 0, r, 0, kBlue);
+}
+
+void ItalicAt(Etiketa& e, double y, const QString& text) {
+    e.FontItalic = true;
+    PrintAt(e, -200, y, text);
+    e.FontItalic = false;
+}
+
+void LegendSecondPart(Etiketa& e, Parastasi& d) {
+    e.Line(-200, 130, -180, 130, kBlue);
+    PrintAt(e, -180, 130, "'FIRST CUT' ");
+    ItalicAt(e, 120, "Number of points<=3");
+    e.Line(-200, 110, -180, 110, kOlive);
+    PrintAt(e, -180, 110, "'SECOND CUT' ");
+    ItalicAt(e, 100, "Number of points=1 ");
+    e.DrawWidth = 1;
+    e.Line(-200, 93, 100, 93);
+    d.DrawWidth = 1;
+    PrintAt(e, -200, 90, "Compare the value of the angle called");
+    PrintAt(e, -200, 85, "FOLLOWING angle");
+    PrintAt(e, -200, 75, "with the value of the angle '2xREFLECTION'");
+    PrintAt(e, -200, 68, "(REFLECTION DOUBLING)'");
+    PrintAt(e, -200, 60, "for 4 values the 3 ");
+    PrintAt(e, -200, 50, "correspond to the 'FIRST CUT'");
+    e.FontBold = true;
+    PrintAt(e, -200, 40, "Verantes has proven that it is impossible");
+    PrintAt(e, -200, 30, "to have more than one point on the ");
+    PrintAt(e, -200, 20, "'FIRST CUT' where");
+    PrintAt(e, -200, 10, "FOLLOWING>REFLECTIION DOUBLING");
+    e.FontBold = false;
+}
+
+} // namespace
+
+void DrawAngleDiagramAndLegend(Parastasi& diagram, Etiketa& legend) {
+    Scene& s = geometry::TheScene();
+    const Diagram g = DiagramFirstPart(diagram, s);
+    LegendFirstPart(legend);
+    DiagramSecondPart(diagram, s, g);
+    LegendSecondPart(legend, diagram);
+}

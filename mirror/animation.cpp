@@ -1,0 +1,3 @@
+#include "mirror/animation.h"
+
+void AnimateSolution() {}

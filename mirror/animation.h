@@ -1,0 +1,5 @@
+#pragma once
+
+// Sweeps both mirror arcs on the concave-mirror screen while the user watches and records the
+// reflection points it meets.
+void AnimateSolution();

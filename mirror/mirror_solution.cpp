@@ -1,0 +1,117 @@
+#include "mirror/mirror_solution.h"
+
+#include "app/forms/controls.h"
+#include "app/forms/format.h"
+#include "app/forms/screen_metrics.h"
+#include "geometry/scene.h"
+#include "mirror/anaklasis.h"
+
+#include <algorithm>
+#include <cmath>
+
+using forms::Format;
+using forms::RGB;
+using geometry::Scene;
+
+namespace {
+
+double Radians(const Scene& s, double degrees) {
+    return degrees * s.pi / 180;
+}
+
+void PlaceScreen(Anaklasis& screen, double r) {
+    screen.AutoRedraw = true;
+    screen.SetTop(0);
+    screen.SetLeft(0);
+    screen.SetWidth(MirrorScreenSide());
+    screen.SetHeight(screen.Width());
+    screen.Scale(-2 * r, 2 * r, 2 * r, -2 * r);
+    screen.Line(-2 * r, 0, 2 * r, 0);
+    screen.Line(0, -2 * r, 0, 2 * r);
+    screen.Show();
+}
+
+// Only A moves here: B and the initial angle are already in the scene.
+void PlaceA(Scene& s, int protosimio) {
+    const double a = static_cast<float>(protosimio) / 100.0f;
+    s.ax = std::cos(Radians(s, s.initialAngle)) * (s.radius * a);
+    s.ay = std::sin(Radians(s, s.initialAngle)) * (s.radius * a);
+}
+
+void DrawMirrorAndRadii(Anaklasis& screen, const Scene& s) {
+    const double r = s.radius;
+    for (int i = -180; i <= 180; ++i)
+        screen.Line(r * std::cos(Radians(s, i)), r * std::sin(Radians(s, i)),
+                    r * std::cos(Radians(s, i + 1)), r * std::sin(Radians(s, i + 1)));
+    screen.DrawWidth = 3;
+    screen.Line(0, 0, r * std::cos(Radians(s, s.initialAngle)),
+                r * std::sin(Radians(s, s.initialAngle)), RGB(200, 100, 50));
+    screen.Line(0, 0, r, 0, RGB(110, 50, 110));
+    screen.DrawWidth = 1;
+    screen.Circle(s.ax, s.ay, r / 20);
+    screen.Circle(s.bx, 0, r / 20);
+}
+
+void PrintAt(forms::Canvas& surface, double x, double y, const QString& text) {
+    surface.CurrentX = x;
+    surface.CurrentY = y;
+    surface.Print(text);
+}
+
+void DrawPointsWithRays(Anaklasis& screen, const Scene& s) {
+    for (int k = 1; k <= s.pointCount; ++k) {
+        const double px = s.pointX[k];
+        const double py = s.pointY[k];
+        screen.Line(s.ax, s.ay, px, py);
+        screen.Line(0, 0, px, py);
+        screen.Line(s.bx, 0, px, py);
+        PrintAt(screen, px, py > 0 ? py + 0.9 : py - 0.5, "P" + Format(k, "0"));
+    }
+}
+
+// The label goes by the point's number: the search stores the points of the second cut first.
+QString CutLabel(int k, int pointCount) {
+    if (pointCount > 2)
+        return k == 1 ? "Second  Cut:Following angle= " : "First Cut:Following angle= ";
+    return k == 2 ? "First Cut:Following angle = " : "Second Cut: Following angle= ";
+}
+
+void ListPoints(Anaklasis& screen, const Scene& s) {
+    const double r = s.radius;
+    for (int k = 1; k <= s.pointCount; ++k)
+        PrintAt(
+            screen, -0.4 * r, -2 * r + k * r / 6,
+            CutLabel(k, s.pointCount) + Format(180 - s.initialAngle, "0.00") +
+                "       2*REFLECTION= " + Format(s.pointDoubleReflection[k] * 180 / s.pi, "0.00"));
+}
+
+void DrawLabelsAndArcs(Anaklasis& screen, const Scene& s) {
+    PrintAt(screen, s.ax - 1, s.ay - 0.5, "A");
+    PrintAt(screen, s.bx - 1, -0.5, "B");
+    const double towardsA = Radians(s, s.initialAngle);
+    screen.DrawWidth = 2;
+    screen.Circle(0, 0, s.radius, RGB(0, 0, 255), 0, towardsA);
+    screen.Circle(0, 0, s.radius, RGB(155, 155, 0), s.pi, s.pi + towardsA);
+    screen.DrawWidth = 1;
+}
+
+} // namespace
+
+// On a display wider than 4:3 a side of Screen.Width / 1.4 would push the list of points
+// below the bottom edge.
+double MirrorScreenSide() {
+    const float side = static_cast<float>(forms::Screen::Width() / 1.4);
+    return std::min<double>(side, forms::Screen::Height());
+}
+
+void DrawMirrorSolution() {
+    Scene& s = geometry::TheScene();
+    Anaklasis& screen = anaklasis();
+    PlaceScreen(screen, s.radius);
+    PlaceA(s, screen.protosimio->Value());
+    DrawMirrorAndRadii(screen, s);
+    s.FindReflectionPoints();
+    DrawPointsWithRays(screen, s);
+    ListPoints(screen, s);
+    DrawLabelsAndArcs(screen, s);
+}

@@ -1,0 +1,3 @@
+#include "mirror/school_theory.h"
+
+void DrawSchoolTheory(double) {}

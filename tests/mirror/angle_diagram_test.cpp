@@ -1,0 +1,129 @@
+#include "curves/etiketa.h"
+#include "curves/parastasi.h"
+#include "geometry/scene.h"
+#include "tests/mirror/start_values.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <numbers>
+
+using forms::DrawOp;
+using forms::DrawRecording;
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+struct Drawn {
+    DrawRecording diagram, legend;
+};
+
+Drawn RecordParistano(int protosimio, int deyterosimio, int allagigonias) {
+    OpenMirror(protosimio, deyterosimio, allagigonias);
+    Drawn drawn;
+    parastasi().SetRecorder(&drawn.diagram);
+    etiketa().SetRecorder(&drawn.legend);
+    anaklasis().paristano();
+    parastasi().SetRecorder(nullptr);
+    etiketa().SetRecorder(nullptr);
+    return drawn;
+}
+
+std::vector<DrawOp> ArcsOf(const DrawRecording& ops, const QColor& color) {
+    std::vector<DrawOp> arcs;
+    for (const DrawOp& op : ops)
+        if (op.kind == DrawOp::Kind::Circle && op.isArc && op.color == color)
+            arcs.push_back(op);
+    return arcs;
+}
+
+TEST(AngleDiagram, StartValuesShowTheSecondPointWithBothAngles) {
+    const Drawn drawn = RecordParistano(70, 50, 135);
+    const geometry::Scene& s = geometry::TheScene();
+    ASSERT_EQ(s.pointCount, 2);
+    const auto red = ArcsOf(drawn.diagram, QColor(255, 0, 0));
+    ASSERT_EQ(red.size(), 1u);
+    EXPECT_EQ(red[0].x1, s.pointX[2]);
+    EXPECT_EQ(red[0].y1, s.pointY[2]);
+    EXPECT_EQ(red[0].width, 3);
+    EXPECT_GT(red[0].start, 0); // no radii
+    // The red arc spans the angle APB at P, which is 2*REFLECTION.
+    EXPECT_NEAR(red[0].end - red[0].start, s.pointDoubleReflection[2], 1e-9);
+    const auto green = ArcsOf(drawn.diagram, QColor(0, 255, 0));
+    ASSERT_EQ(green.size(), 1u);
+    EXPECT_DOUBLE_EQ(green[0].start, 135 * kPi / 180);
+    EXPECT_DOUBLE_EQ(green[0].end, kPi);
+    EXPECT_NEAR(green[0].radius, red[0].radius, 0);
+    const auto olive = ArcsOf(drawn.diagram, QColor(155, 155, 0));
+    ASSERT_EQ(olive.size(), 1u);
+    EXPECT_DOUBLE_EQ(olive[0].start, -kPi); // also the radius to (-R, 0)
+    EXPECT_EQ(drawn.diagram.front().kind, DrawOp::Kind::Cls);
+}
+
+TEST(AngleDiagram, InitialAngle180DrawsNoGreenArc) {
+    const Drawn drawn = RecordParistano(70, 50, 180);
+    EXPECT_TRUE(ArcsOf(drawn.diagram, QColor(0, 255, 0)).empty());
+    const auto blue = ArcsOf(drawn.diagram, QColor(0, 0, 255));
+    ASSERT_EQ(blue.size(), 1u);
+    EXPECT_DOUBLE_EQ(blue[0].end, kPi);
+}
+
+TEST(AngleDiagram, AOnTheMirrorShrinksBothArcsToNothing) {
+    const Drawn drawn = RecordParistano(100, 50, 135);
+    for (const QColor& c : {QColor(255, 0, 0), QColor(0, 255, 0)})
+        for (const DrawOp& arc : ArcsOf(drawn.diagram, c))
+            EXPECT_NEAR(arc.radius, 0, 1e-12);
+}
+
+TEST(AngleDiagram, HidesTheTracingLines) {
+    RecordParistano(70, 50, 135);
+    Parastasi& d = parastasi();
+    EXPECT_FALSE(d.Line1.Visible());
+    EXPECT_FALSE(d.Line2.Visible());
+    EXPECT_FALSE(d.Line3.Visible());
+    EXPECT_EQ(d.Line3.Ends().to.x, 10);
+}
+
+struct LegendLine {
+    QString text;
+    double x, y;
+};
+
+TEST(AngleLegend, TextsAtTheirPlacesAndPlainStyleAfterwards) {
+    const Drawn drawn = RecordParistano(70, 50, 135);
+    const auto prints = OfKind(drawn.legend, DrawOp::Kind::Print);
+    const std::vector<LegendLine> expected = {
+        {"2*REFLECTION", -180, 180},
+        {"FOLLOWING ANGLE", -180, 170},
+        {"Verantes has shown that at most ", -200, 160},
+        {"4 points on the mirror can join two ", -200, 155},
+        {" given points through reflection", -200, 150},
+        {"'FIRST CUT' ", -180, 130},
+        {"Number of points<=3", -200, 120},
+        {"'SECOND CUT' ", -180, 110},
+        {"Number of points=1 ", -200, 100},
+        {"Compare the value of the angle called", -200, 90},
+        {"FOLLOWING angle", -200, 85},
+        {"with the value of the angle '2xREFLECTION'", -200, 75},
+        {"(REFLECTION DOUBLING)'", -200, 68},
+        {"for 4 values the 3 ", -200, 60},
+        {"correspond to the 'FIRST CUT'", -200, 50},
+        {"Verantes has proven that it is impossible", -200, 40},
+        {"to have more than one point on the ", -200, 30},
+        {"'FIRST CUT' where", -200, 20},
+        {"FOLLOWING>REFLECTIION DOUBLING", -200, 10},
+    };
+    ASSERT_EQ(prints.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(prints[i].text, expected[i].text);
+        EXPECT_EQ(prints[i].x1, expected[i].x);
+        EXPECT_EQ(prints[i].y1, expected[i].y) << expected[i].text.toStdString();
+    }
+    EXPECT_EQ(drawn.legend.front().kind, DrawOp::Kind::Cls);
+    EXPECT_FALSE(etiketa().FontBold);
+    EXPECT_FALSE(etiketa().FontItalic);
+    EXPECT_EQ(etiketa().DrawWidth, 1);
+}
+
+} // namespace

@@ -46,10 +46,18 @@ Canvas::UserScale Canvas::scale() const {
     return {0, 0, ToTwips(size.width()), ToTwips(size.height())};
 }
 
-double Canvas::ScaleLeft() const { return scale().x1; }
-double Canvas::ScaleTop() const { return scale().y1; }
-double Canvas::ScaleWidth() const { return scale().x2 - scale().x1; }
-double Canvas::ScaleHeight() const { return scale().y2 - scale().y1; }
+double Canvas::ScaleLeft() const {
+    return scale().x1;
+}
+double Canvas::ScaleTop() const {
+    return scale().y1;
+}
+double Canvas::ScaleWidth() const {
+    return scale().x2 - scale().x1;
+}
+double Canvas::ScaleHeight() const {
+    return scale().y2 - scale().y1;
+}
 
 QPointF Canvas::ToPixel(double x, double y) const {
     const UserScale s = scale();
@@ -64,7 +72,9 @@ Point2 Canvas::ToUser(const QPointF& pixel) const {
             s.y1 + pixel.y() / size.height() * (s.y2 - s.y1)};
 }
 
-double Canvas::PixelsPerUnitX() const { return clientPixels().width() / ScaleWidth(); }
+double Canvas::PixelsPerUnitX() const {
+    return clientPixels().width() / ScaleWidth();
+}
 
 Window Canvas::visibleWindow(double marginPixels) const {
     const QSize size = clientPixels();
@@ -73,7 +83,9 @@ Window Canvas::visibleWindow(double marginPixels) const {
     return {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)};
 }
 
-QFont Canvas::currentFont() const { return DesignedFont(FontName, FontSize, FontBold, FontItalic); }
+QFont Canvas::currentFont() const {
+    return DesignedFont(FontName, FontSize, FontBold, FontItalic);
+}
 
 QPen Canvas::pen(const QColor& color) const {
     // Broken line styles only show at width 1, as on the classic forms.
@@ -96,7 +108,9 @@ void Canvas::paint(const std::function<void(QPainter&)>& draw) {
         p.setRenderHint(QPainter::TextAntialiasing);
         draw(p);
     };
-    paintOn(screen_);
+    // Without AutoRedraw nothing keeps a drawing made while the window is hidden.
+    if (AutoRedraw || surfaceShown())
+        paintOn(screen_);
     if (AutoRedraw)
         paintOn(retained_);
     surfaceChanged();
@@ -114,11 +128,13 @@ void Canvas::drawClippedLine(QPainter& p, double x1, double y1, double x2, doubl
     const auto clipped = ClipSegment({{x1, y1}, {x2, y2}}, visibleWindow(DrawWidth + 2.0));
     if (!clipped)
         return;
-    p.drawLine(QLineF(ToPixel(clipped->from.x, clipped->from.y),
-                      ToPixel(clipped->to.x, clipped->to.y)));
+    p.drawLine(
+        QLineF(ToPixel(clipped->from.x, clipped->from.y), ToPixel(clipped->to.x, clipped->to.y)));
 }
 
-void Canvas::Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, ForeColor); }
+void Canvas::Line(double x1, double y1, double x2, double y2) {
+    Line(x1, y1, x2, y2, ForeColor);
+}
 
 void Canvas::Line(double x1, double y1, double x2, double y2, const QColor& color) {
     record({.kind = DrawOp::Kind::Line, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .color = color});
@@ -130,11 +146,17 @@ void Canvas::Line(double x1, double y1, double x2, double y2, const QColor& colo
     CurrentY = y2;
 }
 
-void Canvas::Circle(double x, double y, double radius) { Circle(x, y, radius, ForeColor); }
+void Canvas::Circle(double x, double y, double radius) {
+    Circle(x, y, radius, ForeColor);
+}
 
 void Canvas::Circle(double x, double y, double radius, const QColor& color) {
     const bool filled = FillStyle == FillSolid;
-    record({.kind = DrawOp::Kind::Circle, .x1 = x, .y1 = y, .radius = radius, .color = color,
+    record({.kind = DrawOp::Kind::Circle,
+            .x1 = x,
+            .y1 = y,
+            .radius = radius,
+            .color = color,
             .filled = filled});
     const double r = std::abs(radius * PixelsPerUnitX());
     if (!finite(x, y, r) || r > kLargestCirclePixels)
@@ -148,8 +170,14 @@ void Canvas::Circle(double x, double y, double radius, const QColor& color) {
 
 void Canvas::Circle(double x, double y, double radius, const QColor& color, double start,
                     double end) {
-    record({.kind = DrawOp::Kind::Circle, .x1 = x, .y1 = y, .radius = radius, .start = start,
-            .end = end, .isArc = true, .color = color});
+    record({.kind = DrawOp::Kind::Circle,
+            .x1 = x,
+            .y1 = y,
+            .radius = radius,
+            .start = start,
+            .end = end,
+            .isArc = true,
+            .color = color});
     const double r = std::abs(radius * PixelsPerUnitX());
     if (!finite(x, y, r) || !finite(start, end) || r > kLargestCirclePixels)
         return;
@@ -164,8 +192,8 @@ void Canvas::Circle(double x, double y, double radius, const QColor& color, doub
     paint([&](QPainter& p) {
         p.setPen(pen(color));
         QPainterPath arc(rim(from));
-        arc.arcTo(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), from * 180 / std::numbers::pi,
-                  span * 180 / std::numbers::pi);
+        arc.arcTo(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r),
+                  from * 180 / std::numbers::pi, span * 180 / std::numbers::pi);
         p.drawPath(arc);
         if (start < 0)
             p.drawLine(QLineF(centre, rim(from)));
@@ -174,7 +202,9 @@ void Canvas::Circle(double x, double y, double radius, const QColor& color, doub
     });
 }
 
-void Canvas::PSet(double x, double y) { PSet(x, y, ForeColor); }
+void Canvas::PSet(double x, double y) {
+    PSet(x, y, ForeColor);
+}
 
 void Canvas::PSet(double x, double y, const QColor& color) {
     record({.kind = DrawOp::Kind::PSet, .x1 = x, .y1 = y, .color = color});
@@ -194,7 +224,10 @@ void Canvas::PSet(double x, double y, const QColor& color) {
 }
 
 void Canvas::Print(const QString& text) {
-    record({.kind = DrawOp::Kind::Print, .x1 = CurrentX, .y1 = CurrentY, .color = ForeColor,
+    record({.kind = DrawOp::Kind::Print,
+            .x1 = CurrentX,
+            .y1 = CurrentY,
+            .color = ForeColor,
             .text = text});
     const QFont font = currentFont();
     const QFontMetricsF metrics(font, &screen_);

@@ -76,9 +76,11 @@ class Canvas {
     const QImage& RetainedImage() const { return retained_; }
 
   protected:
-    // Client size in pixels and the hook to repaint the window, given by the form.
+    // Client size in pixels, the hook to repaint the window and whether it is shown, given by
+    // the form.
     virtual QSize clientPixels() const = 0;
     virtual void surfaceChanged() = 0;
+    virtual bool surfaceShown() const = 0;
     void resizeImages(QSize size);
     // A hidden window learns its new size only when shown; drawing must not wait for that.
     void fitImagesToClient();

@@ -35,8 +35,8 @@ QFont DefaultControlFont();
 // change of Value, also one made by code, before that assignment returns.
 class ScrollBar : public QScrollBar {
   public:
-    ScrollBar(Form& form, Qt::Orientation orientation, int min, int max, int value,
-              int largeChange, const Place& place);
+    ScrollBar(Form& form, Qt::Orientation orientation, int min, int max, int value, int largeChange,
+              const Place& place);
     int Value() const { return value(); }
     void SetValue(int v) { setValue(v); }
 };

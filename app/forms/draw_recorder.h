@@ -11,7 +11,8 @@ namespace forms {
 struct DrawOp {
     enum class Kind { Line, Circle, PSet, Print, Cls };
     Kind kind = Kind::Line;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0; // Line ends; Circle centre in x1, y1; Print and PSet at x1, y1
+    double x1 = 0, y1 = 0, x2 = 0,
+           y2 = 0; // Line ends; Circle centre in x1, y1; Print and PSet at x1, y1
     double radius = 0, start = 0, end = 0; // Circle; start == end == 0 for a full circle
     bool isArc = false;
     QColor color;

@@ -53,6 +53,7 @@ class Form : public QWidget, public Canvas {
   protected:
     QSize clientPixels() const override { return size(); }
     void surfaceChanged() override { update(); }
+    bool surfaceShown() const override { return isVisible(); }
     void paintEvent(QPaintEvent* event) override;
 
   private:

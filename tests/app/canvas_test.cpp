@@ -1,8 +1,8 @@
 #include "app/forms/screen_metrics.h"
 #include "tests/support/test_form.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <numbers>
 
@@ -50,9 +50,9 @@ TEST_F(CanvasTest, ArcRunsCounterClockwiseFromStartToEnd) {
 
 TEST_F(CanvasTest, NegativeStartAlsoDrawsTheRadius) {
     form.Circle(0, 0, 4, kBlue, -kPi, 3 * kPi / 2);
-    EXPECT_TRUE(HasColorNear(image(), 80, 50, kBlue)); // on the radius to (-4, 0)
+    EXPECT_TRUE(HasColorNear(image(), 80, 50, kBlue));      // on the radius to (-4, 0)
     EXPECT_FALSE(HasColorNear(image(), 100, 70, kBlue, 3)); // no radius to the end
-    EXPECT_TRUE(HasColorNear(image(), 100, 90, kBlue)); // the arc passes (0, -4)
+    EXPECT_TRUE(HasColorNear(image(), 100, 90, kBlue));     // the arc passes (0, -4)
 }
 
 TEST_F(CanvasTest, FullCircleIsFilledOnlyWithSolidFillStyle) {
@@ -91,6 +91,7 @@ TEST_F(CanvasTest, PrintPutsTheTopLeftCornerAtTheCurrentPointAndEndsTheLine) {
 }
 
 TEST_F(CanvasTest, AutoRedrawOffDrawsOnTheScreenOnlyAndClsErasesBoth) {
+    form.Show();
     form.Line(-10, 0, 10, 0, kRed);
     form.AutoRedraw = false;
     form.Line(0, -5, 0, 5, kBlue);
@@ -105,6 +106,14 @@ TEST_F(CanvasTest, AutoRedrawOffDrawsOnTheScreenOnlyAndClsErasesBoth) {
     EXPECT_TRUE(IsBackground(form.ScreenImage(), 100, 20));
     EXPECT_EQ(form.CurrentX, 0);
     EXPECT_EQ(form.CurrentY, 0);
+}
+
+TEST_F(CanvasTest, DrawingOnAHiddenFormWithoutAutoRedrawIsLost) {
+    form.AutoRedraw = false;
+    form.Line(-10, 0, 10, 0, kRed);
+    form.Show();
+    EXPECT_TRUE(IsBackground(form.ScreenImage(), 20, 50));
+    EXPECT_TRUE(IsBackground(form.ScreenImage(), 20, 49));
 }
 
 TEST_F(CanvasTest, HugeLinesLandOnTheRightPixelsAndNonFiniteOnesAreSkipped) {

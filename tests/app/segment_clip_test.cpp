@@ -44,7 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
         ClipCase{"outside", {{30, 30}, {40, 40}}, false, {}},
         ClipCase{"passing a corner", {{15, 30}, {30, 15}}, false, {}},
         // At ends near 1e17 a parametric clip in double misses the window by whole units.
-        ClipCase{"huge diagonal", {{-kHuge, -kHuge / 2}, {kHuge, kHuge / 2}}, true,
+        ClipCase{"huge diagonal",
+                 {{-kHuge, -kHuge / 2}, {kHuge, kHuge / 2}},
+                 true,
                  {{-20, -10}, {20, 10}}},
         ClipCase{"one huge end", {{4, 2}, {kHuge, kHuge / 2}}, true, {{4, 2}, {20, 10}}},
         ClipCase{"huge vertical", {{3, -kHuge}, {3, kHuge}}, true, {{3, -20}, {3, 20}}},

@@ -31,7 +31,8 @@ TEST(StartUp, WithoutAnyDisplayItSaysHowToStartAndFails) {
     const Outcome outcome = startProgramWith(withoutDisplays());
     EXPECT_NE(outcome.exitCode, 0);
     EXPECT_NE(outcome.exitCode, -1) << "crashed instead of explaining";
-    EXPECT_TRUE(outcome.errorText.contains("needs a graphical display")) << outcome.errorText.toStdString();
+    EXPECT_TRUE(outcome.errorText.contains("needs a graphical display"))
+        << outcome.errorText.toStdString();
     EXPECT_TRUE(outcome.errorText.contains("xvfb-run"));
 }
 
@@ -41,5 +42,6 @@ TEST(StartUp, WithAnUnreachableDisplayItSaysHowToStartAndFails) {
     const Outcome outcome = startProgramWith(environment);
     EXPECT_NE(outcome.exitCode, 0);
     EXPECT_NE(outcome.exitCode, -1) << "crashed instead of explaining";
-    EXPECT_TRUE(outcome.errorText.contains("needs a graphical display")) << outcome.errorText.toStdString();
+    EXPECT_TRUE(outcome.errorText.contains("needs a graphical display"))
+        << outcome.errorText.toStdString();
 }

@@ -34,12 +34,8 @@ void rebuild(benchmark::State& state, bool heaviest) {
     }
 }
 
-void BM_RebuildAtTheDefaults(benchmark::State& state) {
-    rebuild(state, false);
-}
-void BM_RebuildHeaviest(benchmark::State& state) {
-    rebuild(state, true);
-}
+void BM_RebuildAtTheDefaults(benchmark::State& state) { rebuild(state, false); }
+void BM_RebuildHeaviest(benchmark::State& state) { rebuild(state, true); }
 
 BENCHMARK(BM_RebuildAtTheDefaults)
     ->Unit(benchmark::kMillisecond)

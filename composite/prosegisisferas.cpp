@@ -110,31 +110,19 @@ void Prosegisisferas::HScroll3_Change() {
     rebuild();
 }
 
-void Prosegisisferas::Option1_Click() {
-    rebuild();
-}
-void Prosegisisferas::Option2_Click() {
-    rebuild();
-}
-void Prosegisisferas::Check1_Click() {
-    rebuild();
-}
-void Prosegisisferas::zeropoint_Click(int) {
-    rebuild();
-}
+void Prosegisisferas::Option1_Click() { rebuild(); }
+void Prosegisisferas::Option2_Click() { rebuild(); }
+void Prosegisisferas::Check1_Click() { rebuild(); }
+void Prosegisisferas::zeropoint_Click(int) { rebuild(); }
 
 void Prosegisisferas::Command1_Click() {
     Hide();
     eisagogiki().Show();
 }
 
-void Prosegisisferas::Command2_Click() {
-    End();
-}
+void Prosegisisferas::Command2_Click() { End(); }
 
-void Prosegisisferas::Command3_Click() {
-    ShowCompositeMirrorExplanations();
-}
+void Prosegisisferas::Command3_Click() { ShowCompositeMirrorExplanations(); }
 
 Prosegisisferas& prosegisisferas() {
     static LazyScreen<Prosegisisferas> screen;

@@ -23,9 +23,7 @@ const QColor kRed = RGB(255, 0, 0);
 const QColor kGreen = RGB(0, 255, 0);
 const QColor kPink = RGB(255, 0, 255);
 
-PlanePoint endPoint(const CompositeMirror& chain, int k) {
-    return chain.EndPoint(k);
-}
+PlanePoint endPoint(const CompositeMirror& chain, int k) { return chain.EndPoint(k); }
 
 void limitingRay(Prosegisisferas& s, PlanePoint from, double f, double xe) {
     // A vertical ray goes on below the axis to the bottom of the drawing.

@@ -24,9 +24,7 @@ constexpr int kDegreePieces = 360;
 constexpr int kHalfDegreePieces = 720;
 constexpr int kArcPieces = 50;
 
-bool mirrorsToTheLeft(const Prosegisisferas& s) {
-    return s.Option1->isChecked();
-}
+bool mirrorsToTheLeft(const Prosegisisferas& s) { return s.Option1->isChecked(); }
 
 void hideLaterMirrorBoxes(Prosegisisferas& s) {
     for (int k = 0; k < Prosegisisferas::kFirstMirrorBox; ++k)

@@ -19,9 +19,7 @@
 using namespace forms;
 
 namespace {
-QFont timesNewRoman() {
-    return DesignedFont("Times New Roman", 11.25);
-}
+QFont timesNewRoman() { return DesignedFont("Times New Roman", 11.25); }
 } // namespace
 
 Simianaklasis::Simianaklasis() : Form("CURVES FOR THE ANGLES", Qt::white) {
@@ -46,9 +44,7 @@ Simianaklasis::Simianaklasis() : Form("CURVES FOR THE ANGLES", Qt::white) {
     connect(Command4, &QPushButton::clicked, this, &Simianaklasis::Command4_Click);
 }
 
-void Simianaklasis::Command1_Click() {
-    RunAnimatedSolution();
-}
+void Simianaklasis::Command1_Click() { RunAnimatedSolution(); }
 
 void Simianaklasis::Command2_Click() {
     geometry::Scene& scene = geometry::TheScene();
@@ -90,9 +86,7 @@ void Simianaklasis::Command3_Click() {
     Hide();
 }
 
-void Simianaklasis::Command4_Click() {
-    End();
-}
+void Simianaklasis::Command4_Click() { End(); }
 
 Simianaklasis& simianaklasis() {
     static LazyScreen<Simianaklasis> screen;

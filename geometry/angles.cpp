@@ -26,9 +26,7 @@ double TanFromCos(double c) {
     return std::sqrt(1 - c * c) / c;
 }
 
-double CrossProduct(double a, double b, double c, double d) {
-    return a * d - b * c;
-}
+double CrossProduct(double a, double b, double c, double d) { return a * d - b * c; }
 
 namespace {
 

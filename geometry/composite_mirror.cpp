@@ -5,9 +5,7 @@
 
 namespace geometry {
 namespace {
-double radians(double degrees) {
-    return std::numbers::pi * degrees / 180;
-}
+double radians(double degrees) { return std::numbers::pi * degrees / 180; }
 } // namespace
 
 void CompositeMirror::PlaceFirstMirror(int radiusAngle, int mirrorAngle, bool toLeft) {

@@ -6,13 +6,9 @@
 namespace geometry {
 namespace {
 
-double radians(double degrees) {
-    return std::numbers::pi * degrees / 180;
-}
+double radians(double degrees) { return std::numbers::pi * degrees / 180; }
 
-int directionOf(const CompositeMirror& chain) {
-    return chain.mirrorsToLeft ? -1 : 1;
-}
+int directionOf(const CompositeMirror& chain) { return chain.mirrorsToLeft ? -1 : 1; }
 
 struct Box {
     double left, right, bottom, top;

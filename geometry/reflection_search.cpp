@@ -10,9 +10,7 @@ namespace geometry {
 
 namespace {
 
-double Square(double x) {
-    return x * x;
-}
+double Square(double x) { return x * x; }
 
 } // namespace
 
@@ -58,13 +56,9 @@ constexpr double kScanStep = 0.05 * std::numbers::pi / 180;
 constexpr double kArcEndMargin = 1e-9;       // radians
 constexpr double kTestRoundingError = 1e-13; // radians, with a wide margin
 
-double Dot(Complex u, Complex v) {
-    return u.real() * v.real() + u.imag() * v.imag();
-}
+double Dot(Complex u, Complex v) { return u.real() * v.real() + u.imag() * v.imag(); }
 
-bool SignsDiffer(double u, double v) {
-    return (u < 0) != (v < 0);
-}
+bool SignsDiffer(double u, double v) { return (u < 0) != (v < 0); }
 
 // Narrows [lo, hi] around a sign change of f down to adjacent doubles.
 template <typename Function> double Bisect(Function f, double lo, double fLo, double hi) {

@@ -122,9 +122,7 @@ void Anaklasis::goniaaxona1_Change() {
     RedrawWithSchoolTheory();
 }
 
-void Anaklasis::deltagonia_Change() {
-    goniaaxona1_Change();
-}
+void Anaklasis::deltagonia_Change() { goniaaxona1_Change(); }
 
 // Switching the school theory off clears the picture, so that no overlay stays behind.
 void Anaklasis::Check1_Click() {
@@ -163,17 +161,11 @@ void Anaklasis::Command1_Click() {
     simianaklasis().Show();
 }
 
-void Anaklasis::Command2_Click() {
-    End();
-}
+void Anaklasis::Command2_Click() { End(); }
 
-void Anaklasis::Command3_Click() {
-    ShowConcaveMirrorExplanations();
-}
+void Anaklasis::Command3_Click() { ShowConcaveMirrorExplanations(); }
 
-void Anaklasis::Command4_Click() {
-    RunAnimatedSolution();
-}
+void Anaklasis::Command4_Click() { RunAnimatedSolution(); }
 
 Anaklasis& anaklasis() {
     static LazyScreen<Anaklasis> screen;

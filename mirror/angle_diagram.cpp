@@ -34,9 +34,7 @@ void PrintAt(Canvas& surface, double x, double y, const QString& text) {
 
 // With four points the third, with three the second, otherwise the last; with none the unused
 // entry 0, which leaves P at O.
-int PointShown(const Scene& s) {
-    return s.pointCount > 2 ? s.pointCount - 1 : s.pointCount;
-}
+int PointShown(const Scene& s) { return s.pointCount > 2 ? s.pointCount - 1 : s.pointCount; }
 
 // The direction of the line from P to (x, y), taken towards negative y.
 double DirectionBelow(double dx, double dy, double pi) {

@@ -15,9 +15,7 @@ using geometry::Scene;
 
 namespace {
 
-double Radians(const Scene& s, double degrees) {
-    return degrees * s.pi / 180;
-}
+double Radians(const Scene& s, double degrees) { return degrees * s.pi / 180; }
 
 void PlaceScreen(Anaklasis& screen, double r) {
     screen.AutoRedraw = true;

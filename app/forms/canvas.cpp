@@ -46,18 +46,10 @@ Canvas::UserScale Canvas::scale() const {
     return {0, 0, ToTwips(size.width()), ToTwips(size.height())};
 }
 
-double Canvas::ScaleLeft() const {
-    return scale().x1;
-}
-double Canvas::ScaleTop() const {
-    return scale().y1;
-}
-double Canvas::ScaleWidth() const {
-    return scale().x2 - scale().x1;
-}
-double Canvas::ScaleHeight() const {
-    return scale().y2 - scale().y1;
-}
+double Canvas::ScaleLeft() const { return scale().x1; }
+double Canvas::ScaleTop() const { return scale().y1; }
+double Canvas::ScaleWidth() const { return scale().x2 - scale().x1; }
+double Canvas::ScaleHeight() const { return scale().y2 - scale().y1; }
 
 QPointF Canvas::ToPixel(double x, double y) const {
     const UserScale s = scale();
@@ -72,9 +64,7 @@ Point2 Canvas::ToUser(const QPointF& pixel) const {
             s.y1 + pixel.y() / size.height() * (s.y2 - s.y1)};
 }
 
-double Canvas::PixelsPerUnitX() const {
-    return clientPixels().width() / ScaleWidth();
-}
+double Canvas::PixelsPerUnitX() const { return clientPixels().width() / ScaleWidth(); }
 
 Window Canvas::visibleWindow(double marginPixels) const {
     const QSize size = clientPixels();
@@ -83,9 +73,7 @@ Window Canvas::visibleWindow(double marginPixels) const {
     return {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)};
 }
 
-QFont Canvas::currentFont() const {
-    return DesignedFont(FontName, FontSize, FontBold, FontItalic);
-}
+QFont Canvas::currentFont() const { return DesignedFont(FontName, FontSize, FontBold, FontItalic); }
 
 QPen Canvas::pen(const QColor& color) const {
     // Broken line styles only show at width 1, as on the classic forms.
@@ -132,9 +120,7 @@ void Canvas::drawClippedLine(QPainter& p, double x1, double y1, double x2, doubl
         QLineF(ToPixel(clipped->from.x, clipped->from.y), ToPixel(clipped->to.x, clipped->to.y)));
 }
 
-void Canvas::Line(double x1, double y1, double x2, double y2) {
-    Line(x1, y1, x2, y2, ForeColor);
-}
+void Canvas::Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, ForeColor); }
 
 void Canvas::Line(double x1, double y1, double x2, double y2, const QColor& color) {
     record({.kind = DrawOp::Kind::Line, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .color = color});
@@ -146,9 +132,7 @@ void Canvas::Line(double x1, double y1, double x2, double y2, const QColor& colo
     CurrentY = y2;
 }
 
-void Canvas::Circle(double x, double y, double radius) {
-    Circle(x, y, radius, ForeColor);
-}
+void Canvas::Circle(double x, double y, double radius) { Circle(x, y, radius, ForeColor); }
 
 void Canvas::Circle(double x, double y, double radius, const QColor& color) {
     const bool filled = FillStyle == FillSolid;
@@ -202,9 +186,7 @@ void Canvas::Circle(double x, double y, double radius, const QColor& color, doub
     });
 }
 
-void Canvas::PSet(double x, double y) {
-    PSet(x, y, ForeColor);
-}
+void Canvas::PSet(double x, double y) { PSet(x, y, ForeColor); }
 
 void Canvas::PSet(double x, double y, const QColor& color) {
     record({.kind = DrawOp::Kind::PSet, .x1 = x, .y1 = y, .color = color});

@@ -24,9 +24,7 @@ template <class Control> Control* placed(Control* control, const Place& place) {
 
 } // namespace
 
-QFont DefaultControlFont() {
-    return DesignedFont(kDefaultFontFamily, kDefaultFontSize);
-}
+QFont DefaultControlFont() { return DesignedFont(kDefaultFontFamily, kDefaultFontSize); }
 
 ScrollBar::ScrollBar(Form& form, Qt::Orientation orientation, int min, int max, int value,
                      int largeChange, const Place& place)

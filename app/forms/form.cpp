@@ -22,29 +22,15 @@ Form::Form(const QString& caption, const QColor& background, Frame frame) {
 
 Form::~Form() = default;
 
-QSize Form::frameExtra() const {
-    return frameGeometry().size() - geometry().size();
-}
+QSize Form::frameExtra() const { return frameGeometry().size() - geometry().size(); }
 
-double Form::Left() const {
-    return ToTwips(pos().x());
-}
-double Form::Top() const {
-    return ToTwips(pos().y());
-}
-double Form::Width() const {
-    return ToTwips(frameGeometry().width());
-}
-double Form::Height() const {
-    return ToTwips(frameGeometry().height());
-}
+double Form::Left() const { return ToTwips(pos().x()); }
+double Form::Top() const { return ToTwips(pos().y()); }
+double Form::Width() const { return ToTwips(frameGeometry().width()); }
+double Form::Height() const { return ToTwips(frameGeometry().height()); }
 
-void Form::SetLeft(double twips) {
-    move(qRound(ToPixels(twips)), pos().y());
-}
-void Form::SetTop(double twips) {
-    move(pos().x(), qRound(ToPixels(twips)));
-}
+void Form::SetLeft(double twips) { move(qRound(ToPixels(twips)), pos().y()); }
+void Form::SetTop(double twips) { move(pos().x(), qRound(ToPixels(twips))); }
 
 void Form::SetWidth(double twips) {
     resize(std::max(1, qRound(ToPixels(twips)) - frameExtra().width()), height());
@@ -64,26 +50,18 @@ void Form::Show() {
     activateWindow();
 }
 
-void Form::Hide() {
-    hide();
-}
+void Form::Hide() { hide(); }
 
-void Form::SetVisible(bool visible) {
-    setVisible(visible);
-}
+void Form::SetVisible(bool visible) { setVisible(visible); }
 
 LineControl& Form::AddLine(const QColor& color) {
     lines_.push_back(std::make_unique<LineControl>(*this, color));
     return *lines_.back();
 }
 
-void Form::PlaceAt(QWidget& control, double x, double y) {
-    control.move(ToPixel(x, y).toPoint());
-}
+void Form::PlaceAt(QWidget& control, double x, double y) { control.move(ToPixel(x, y).toPoint()); }
 
-Point2 Form::PlaceOf(const QWidget& control) const {
-    return ToUser(control.pos());
-}
+Point2 Form::PlaceOf(const QWidget& control) const { return ToUser(control.pos()); }
 
 void Form::paintEvent(QPaintEvent*) {
     fitImagesToClient();

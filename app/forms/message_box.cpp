@@ -19,8 +19,6 @@ void MsgBox(const QString& prompt) {
     box.exec();
 }
 
-void SetMessageBoxHandler(std::function<void(const QString&)> h) {
-    handler() = std::move(h);
-}
+void SetMessageBoxHandler(std::function<void(const QString&)> h) { handler() = std::move(h); }
 
 } // namespace forms

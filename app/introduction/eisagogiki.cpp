@@ -13,7 +13,9 @@
 using namespace forms;
 
 namespace {
-QFont sansSerif(double size, bool bold = false) { return DesignedFont("MS Sans Serif", size, bold); }
+QFont sansSerif(double size, bool bold = false) {
+    return DesignedFont("MS Sans Serif", size, bold);
+}
 } // namespace
 
 Eisagogiki::Eisagogiki() : Form("INTRODUCTION", RGB(224, 224, 224)) {

@@ -21,9 +21,7 @@ CompositeMirror built(Setting s, int lastIndex) {
     return chain;
 }
 
-double polarDegrees(double x, double y) {
-    return std::atan2(y, x) * 180 / M_PI;
-}
+double polarDegrees(double x, double y) { return std::atan2(y, x) * 180 / M_PI; }
 
 } // namespace
 

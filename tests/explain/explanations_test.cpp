@@ -42,9 +42,7 @@ struct ExplanationScreen {
     std::vector<TextBox> boxes;
 };
 
-void PrintTo(const ExplanationScreen& screen, std::ostream* out) {
-    *out << screen.name;
-}
+void PrintTo(const ExplanationScreen& screen, std::ostream* out) { *out << screen.name; }
 
 std::vector<ExplanationScreen> Screens() {
     return {

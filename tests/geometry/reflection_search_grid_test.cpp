@@ -26,13 +26,9 @@ struct Vec {
     Real y;
 };
 
-Real Cross(Vec u, Vec v) {
-    return u.x * v.y - u.y * v.x;
-}
+Real Cross(Vec u, Vec v) { return u.x * v.y - u.y * v.x; }
 
-Real Dot(Vec u, Vec v) {
-    return u.x * v.x + u.y * v.y;
-}
+Real Dot(Vec u, Vec v) { return u.x * v.x + u.y * v.y; }
 
 Vec UnitFromTo(Vec from, Vec to) {
     const Real length =
@@ -73,9 +69,7 @@ Real SineBalance(const View& view) {
 }
 
 // |sin APB|: 0 when P lies on line AB.
-Real CollinearitySine(const View& view) {
-    return std::abs(Cross(view.toA, view.toB));
-}
+Real CollinearitySine(const View& view) { return std::abs(Cross(view.toA, view.toB)); }
 
 // The angle between the line PO and the line towards a point, from the unit vector towards it.
 Real AngleToRadius(const View& view, Vec toPoint) {
@@ -171,9 +165,7 @@ std::vector<ReferenceRoot> ReferenceRoots(const Scene& scene) {
     return roots;
 }
 
-Real Degrees(Real radians) {
-    return radians / kDegree;
-}
+Real Degrees(Real radians) { return radians / kDegree; }
 
 struct Setting {
     int protosimio;

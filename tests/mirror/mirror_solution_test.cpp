@@ -24,9 +24,7 @@ DrawRecording RedrawMirror(int protosimio, int deyterosimio, int allagigonias) {
     return rec.ops;
 }
 
-double Degrees(double radians) {
-    return radians * 180 / kPi;
-}
+double Degrees(double radians) { return radians * 180 / kPi; }
 
 const DrawOp* FindPrint(const DrawRecording& ops, const QString& text) {
     const auto found = std::find_if(ops.begin(), ops.end(), [&](const DrawOp& op) {

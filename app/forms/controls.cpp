@@ -6,6 +6,8 @@
 
 #include <QPainter>
 #include <QShortcut>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace forms {
 namespace {
@@ -42,8 +44,37 @@ CheckBox::CheckBox(Form& form, const QString& caption, const Place& place)
     placed(this, place);
 }
 
+void CheckBox::paintEvent(QPaintEvent*) {
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect indicator = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+    option.rect = indicator;
+    p.drawPrimitive(QStyle::PE_IndicatorCheckBox, option);
+    const int gap = style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, this);
+    const QRect caption = rect().adjusted(indicator.right() + 1 + gap, 0, 0, 0);
+    // Centred beside the box as usual; a caption taller than the box starts at its top instead.
+    const int wrap = Qt::AlignLeft | Qt::TextWordWrap;
+    const bool fits = fontMetrics().boundingRect(caption, wrap, text()).height() <= height();
+    p.drawText(caption, wrap | (fits ? Qt::AlignVCenter : Qt::AlignTop), text());
+}
+
+CommandButton::CommandButton(const QString& caption, Form& form) : QPushButton(caption, &form) {}
+
+void CommandButton::paintEvent(QPaintEvent*) {
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    p.drawControl(QStyle::CE_PushButton, option);
+    const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this) / 2;
+    p.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(rect().adjusted(margin, 0, -margin, 0), Qt::AlignCenter | Qt::TextWordWrap, text());
+}
+
 QPushButton* AddButton(Form& form, const QString& caption, const Place& place, const QFont& font) {
-    auto* button = placed(new QPushButton(caption, &form), place);
+    auto* button = placed(new CommandButton(caption, form), place);
     button->setFont(font);
     return button;
 }

@@ -41,12 +41,26 @@ class ScrollBar : public QScrollBar {
     void SetValue(int v) { setValue(v); }
 };
 
-// A check box whose Value is 0 or 1; its Click fires (as toggled) whenever Value changes.
+// A check box whose Value is 0 or 1; its Click fires (as toggled) whenever Value changes. A
+// caption longer than the box wraps onto further lines, as designed, instead of being cut off.
 class CheckBox : public QCheckBox {
   public:
     CheckBox(Form& form, const QString& caption, const Place& place);
     int Value() const { return isChecked() ? 1 : 0; }
     void SetValue(int v) { setChecked(v != 0); }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+// A command button whose caption wraps onto further lines when it is wider than the button.
+class CommandButton : public QPushButton {
+  public:
+    CommandButton(const QString& caption, Form& form);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 QPushButton* AddButton(Form& form, const QString& caption, const Place& place,

@@ -95,3 +95,27 @@ TEST(LineControl, IsDrawnAboveThePictureWhereItsUserEndsAre) {
     line.SetVisible(false);
     EXPECT_FALSE(HasColorNear(form.grab().toImage(), 150, 50, QColor(255, 0, 0), 2));
 }
+
+// Height in pixels of the rows that carry dark caption ink.
+static int inkHeight(const QImage& image) {
+    int top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 4; x < image.width() - 4; ++x)
+            if (image.pixelColor(x, y).lightness() < 80) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return bottom - top + 1;
+}
+
+TEST(Captions, ALongCaptionWrapsInsteadOfBeingCutOff) {
+    TestForm form(400, 200);
+    QPushButton* button = AddButton(form, "FOLLOW THE CURVES", {0, 0, 1335, 975});
+    CheckBox box(form, "THEORY OF MIRRORS in School Science", {0, 1000, 2055, 495});
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const int lineHeight = button->fontMetrics().height();
+    EXPECT_EQ(button->text(), "FOLLOW THE CURVES");
+    EXPECT_GT(inkHeight(button->grab().toImage()), lineHeight);
+    EXPECT_GT(inkHeight(box.grab().toImage()), lineHeight);
+}

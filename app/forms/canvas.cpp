@@ -84,12 +84,14 @@ QPen Canvas::pen(const QColor& color) const {
 }
 
 void Canvas::fitImagesToClient() {
-    if (screen_.deviceIndependentSize().toSize() != clientPixels())
+    if (screen_.deviceIndependentSize().toSize() != clientPixels() ||
+        screen_.devicePixelRatio() != pixelRatio())
         resizeImages(clientPixels());
 }
 
 void Canvas::paint(const std::function<void(QPainter&)>& draw) {
     fitImagesToClient();
+    hasDrawn_ = true;
     auto paintOn = [&](QImage& image) {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
@@ -242,7 +244,8 @@ void Canvas::SetBackColor(const QColor& color) {
 }
 
 void Canvas::resizeImages(QSize size) {
-    const double ratio = screen_.isNull() ? 1.0 : screen_.devicePixelRatio();
+    // Images at the display's own pixel density keep the drawings sharp on high-DPI screens.
+    const double ratio = pixelRatio();
     auto resized = [&](const QImage& old) {
         QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
@@ -253,7 +256,7 @@ void Canvas::resizeImages(QSize size) {
         image.fill(backColor_);
         if (!old.isNull()) {
             QPainter p(&image);
-            p.drawImage(0, 0, old);
+            p.drawImage(QPointF(0, 0), old);
         }
         return image;
     };

@@ -81,6 +81,9 @@ class Canvas {
     virtual QSize clientPixels() const = 0;
     virtual void surfaceChanged() = 0;
     virtual bool surfaceShown() const = 0;
+    virtual double pixelRatio() const = 0;
+    // Whether anything was ever drawn: a screen of controls alone has no picture to copy.
+    bool hasDrawn() const { return hasDrawn_; }
     void resizeImages(QSize size);
     // A hidden window learns its new size only when shown; drawing must not wait for that.
     void fitImagesToClient();
@@ -103,6 +106,7 @@ class Canvas {
     QImage retained_;
     QImage screen_;
     DrawRecording* recording_ = nullptr;
+    bool hasDrawn_ = false;
 };
 
 } // namespace forms

@@ -35,6 +35,8 @@ ScrollBar::ScrollBar(Form& form, Qt::Orientation orientation, int min, int max, 
     setValue(value);
     setSingleStep(1);
     setPageStep(largeChange);
+    // Reachable with Tab, then moved with the arrow and page keys.
+    setFocusPolicy(Qt::StrongFocus);
     placeInTwips(*this, place);
     show();
 }
@@ -59,7 +61,10 @@ void CheckBox::paintEvent(QPaintEvent*) {
     p.drawText(caption, wrap | (fits ? Qt::AlignVCenter : Qt::AlignTop), text());
 }
 
-CommandButton::CommandButton(const QString& caption, Form& form) : QPushButton(caption, &form) {}
+CommandButton::CommandButton(const QString& caption, Form& form) : QPushButton(caption, &form) {
+    // Enter presses a focused button, as Space does, although the screens are not dialogs.
+    setAutoDefault(true);
+}
 
 void CommandButton::paintEvent(QPaintEvent*) {
     QStylePainter p(this);

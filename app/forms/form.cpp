@@ -3,7 +3,10 @@
 #include "app/forms/controls.h"
 #include "app/forms/screen_metrics.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QShortcut>
 
 namespace forms {
 
@@ -18,6 +21,14 @@ Form::Form(const QString& caption, const QColor& background, Frame frame) {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_OpaquePaintEvent);
     SetBackColor(background);
+    // A teacher pastes the current picture into a worksheet; the program itself writes no file.
+    auto* copy = new QShortcut(QKeySequence::Copy, this);
+    connect(copy, &QShortcut::activated, this, &Form::copyPictureToClipboard);
+}
+
+void Form::copyPictureToClipboard() {
+    if (hasDrawn())
+        QGuiApplication::clipboard()->setImage(ScreenImage());
 }
 
 Form::~Form() = default;

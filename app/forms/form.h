@@ -54,10 +54,12 @@ class Form : public QWidget, public Canvas {
     QSize clientPixels() const override { return size(); }
     void surfaceChanged() override { update(); }
     bool surfaceShown() const override { return isVisible(); }
+    double pixelRatio() const override { return devicePixelRatioF(); }
     void paintEvent(QPaintEvent* event) override;
 
   private:
     QSize frameExtra() const;
+    void copyPictureToClipboard();
 
     std::vector<std::unique_ptr<LineControl>> lines_;
 };

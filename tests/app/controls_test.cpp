@@ -3,6 +3,8 @@
 #include "app/forms/message_box.h"
 #include "tests/support/test_form.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <vector>
@@ -118,4 +120,40 @@ TEST(Captions, ALongCaptionWrapsInsteadOfBeingCutOff) {
     EXPECT_EQ(button->text(), "FOLLOW THE CURVES");
     EXPECT_GT(inkHeight(button->grab().toImage()), lineHeight);
     EXPECT_GT(inkHeight(box.grab().toImage()), lineHeight);
+}
+
+TEST(Keyboard, TabReachesScrollBarsAndEnterPressesAFocusedButton) {
+    TestForm form;
+    ScrollBar bar(form, Qt::Horizontal, 1, 200, 70, 1, {0, 0, 2535, 255});
+    QPushButton* back = AddButton(form, "BACK", {0, 400, 1215, 375});
+    int presses = 0;
+    QObject::connect(back, &QPushButton::clicked, [&] { ++presses; });
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    bar.setFocus();
+    QTest::keyClick(&bar, Qt::Key_Right);
+    const int afterArrow = bar.Value();
+    QTest::keyClick(&bar, Qt::Key_PageDown);
+    EXPECT_NE(afterArrow, 70);
+    EXPECT_NE(bar.Value(), afterArrow);
+    QTest::keyClick(&bar, Qt::Key_Tab);
+    EXPECT_TRUE(back->hasFocus());
+    QTest::keyClick(back, Qt::Key_Return);
+    QTest::keyClick(back, Qt::Key_Space);
+    EXPECT_EQ(presses, 2);
+}
+
+TEST(CopyPicture, CtrlCPutsTheDrawingOnTheClipboardOnlyWhenThereIsOne) {
+    QGuiApplication::clipboard()->clear();
+    TestForm form;
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
+    form.Scale(-10, 5, 10, -5);
+    form.Line(-10, 0, 10, 0, QColor(255, 0, 0));
+    QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_TRUE(HasColorNear(copied, copied.width() / 2, copied.height() / 2, QColor(255, 0, 0)));
 }

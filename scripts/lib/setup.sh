@@ -7,6 +7,8 @@ readonly PROJECT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 readonly REQUIRED_PACKAGES=(
     g++ cmake make libgtest-dev libbenchmark-dev
     qt6-base-dev xvfb xauth fonts-liberation2
+    # the test suite: real X input and screenshots, checks of the installed desktop files
+    xdotool imagemagick appstream desktop-file-utils dpkg-dev
 )
 
 missing_packages() {

@@ -1,0 +1,176 @@
+// Drives the real program with real X pointer events (xdotool) and reads the pixels of
+// screenshots, as a student's clicks would arrive: through the X server's event queue.
+
+#include "geometry/scene.h"
+
+#include <QColor>
+#include <QImage>
+#include <QProcess>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double kTwipsPerPixel = 15; // the test display runs at 96 DPI
+
+// Runs a command to its end and returns what it printed.
+QByteArray run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return process.readAllStandardOutput();
+}
+
+void clickAt(double xTwips, double yTwips, int times = 1) {
+    run("xdotool", {"mousemove", QString::number(qRound(xTwips / kTwipsPerPixel)),
+                    QString::number(qRound(yTwips / kTwipsPerPixel)), "click", "--repeat",
+                    QString::number(times), "--delay", "150", "1"});
+    QThread::msleep(700); // let the program redraw before the next look
+}
+
+// Clicks the middle of a control designed at (left, top) with the given size, in twips.
+void clickControl(double left, double top, double width, double height) {
+    clickAt(left + width / 2, top + height / 2);
+}
+
+QImage screenshot() { return QImage::fromData(run("import", {"-window", "root", "png:-"}), "PNG"); }
+
+double distance(const QColor& a, const QColor& b) {
+    return std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue());
+}
+
+// True when a pixel within three of (x, y) is close to the colour: antialiasing blends edges.
+bool colourNear(const QImage& image, QPointF at, const QColor& colour) {
+    for (int dy = -3; dy <= 3; ++dy)
+        for (int dx = -3; dx <= 3; ++dx) {
+            const QPoint p(qRound(at.x()) + dx, qRound(at.y()) + dy);
+            if (image.rect().contains(p) && distance(image.pixelColor(p), colour) < 90)
+                return true;
+        }
+    return false;
+}
+
+// True when a dark grey or black pixel lies within three of (x, y): a thin black line drawn
+// antialiased between two rows of pixels comes out mid-grey.
+bool inkNear(const QImage& image, QPointF at) {
+    for (int dy = -3; dy <= 3; ++dy)
+        for (int dx = -3; dx <= 3; ++dx) {
+            const QPoint p(qRound(at.x()) + dx, qRound(at.y()) + dy);
+            if (image.rect().contains(p) && image.pixelColor(p).lightness() < 170 &&
+                image.pixelColor(p).hslSaturation() < 40)
+                return true;
+        }
+    return false;
+}
+
+int countColour(const QImage& image, const QRect& area, const QColor& colour) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += distance(image.pixelColor(x, y), colour) < 60;
+    return count;
+}
+
+class RealInput : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            GTEST_SKIP() << "needs an X display";
+        program.start(PROGRAM_PATH, {});
+        ASSERT_TRUE(program.waitForStarted());
+        run("xdotool", {"search", "--sync", "--name", "INTRODUCTION"});
+        QThread::msleep(800);
+        display = screenshot().size();
+        ASSERT_EQ(display, QSize(1920, 1080)) << "the test display is 1920 x 1080";
+    }
+    void TearDown() override {
+        program.kill();
+        program.waitForFinished();
+    }
+
+    // The curves screen: (-200, 180)-(200, -180) over W/1.8 x H/1.2 at the top-left corner.
+    QPointF onCurves(double degrees, double value) const {
+        const double width = display.width() / 1.8, height = display.height() / 1.2;
+        return {(degrees + 200) / 400 * width, (180 - value) / 360 * height};
+    }
+    // The mirror screen: (-20, 20)-(20, -20) over a square as high as the display.
+    QPointF onMirror(double x, double y) const {
+        const double side = display.height();
+        return {(x + 20) / 40 * side, (20 - y) / 40 * side};
+    }
+
+    QProcess program;
+    QSize display;
+};
+
+// The red and green angle values at the polar angle i, as the curves screen plots them.
+struct CurveValues {
+    double red, green;
+};
+
+CurveValues curveValuesAt(const geometry::Scene& scene, double degrees) {
+    const double theta = degrees * std::numbers::pi / 180, R = scene.radius;
+    const double px = R * std::cos(theta), py = R * std::sin(theta);
+    const double towardsA = std::atan2(py - scene.ay, px - scene.ax);
+    const double towardsB = std::atan2(py, px - scene.bx);
+    // Both lines taken as undirected: fold the direction angles into the radius's half-plane.
+    auto fold = [&](double a) {
+        while (a - theta > std::numbers::pi / 2)
+            a -= std::numbers::pi;
+        while (a - theta < -std::numbers::pi / 2)
+            a += std::numbers::pi;
+        return a;
+    };
+    return {(theta - fold(towardsA)) * 180 / std::numbers::pi,
+            (fold(towardsB) - theta) * 180 / std::numbers::pi};
+}
+
+TEST_F(RealInput, BothProblemsFromTheIntroduction) {
+    geometry::Scene scene;
+    scene.pi = std::numbers::pi;
+    scene.radius = 10;
+    scene.PlaceAandB(70, 50, 135);
+
+    clickControl(4200, 4560, 3255, 1095); // "How many points"
+    QImage shot = screenshot();
+    for (double degrees : {110.0, 60.0, 20.0, -60.0, -150.0}) {
+        const CurveValues v = curveValuesAt(scene, degrees);
+        EXPECT_TRUE(colourNear(shot, onCurves(degrees, v.red), QColor(255, 0, 0))) << degrees;
+        EXPECT_TRUE(colourNear(shot, onCurves(degrees, v.green), QColor(0, 255, 0))) << degrees;
+    }
+
+    clickControl(0, 0, 1935, 975); // "Total number of point"
+    shot = screenshot();
+    scene.FindReflectionPoints();
+    ASSERT_EQ(scene.pointCount, 2);
+    for (int k = 1; k <= scene.pointCount; ++k)
+        EXPECT_TRUE(inkNear(shot, onMirror(scene.pointX[k], scene.pointY[k]))) << k;
+    const double a60 = std::numbers::pi / 3, a200 = 200 * std::numbers::pi / 180;
+    EXPECT_TRUE(colourNear(shot, onMirror(10 * std::cos(a60), 10 * std::sin(a60)), Qt::blue));
+    EXPECT_TRUE(
+        colourNear(shot, onMirror(10 * std::cos(a200), 10 * std::sin(a200)), QColor(155, 155, 0)));
+
+    // Ten steps right on the scroll bar of A: A moves out along its ray, its circle with it.
+    const QPointF oldRingTop = onMirror(scene.ax, scene.ay + 0.5);
+    EXPECT_TRUE(inkNear(shot, oldRingTop));
+    clickAt(120 + 2535 - 120, 120 + 127, 10);
+    scene.PlaceAandB(80, 50, 135);
+    shot = screenshot();
+    EXPECT_TRUE(inkNear(shot, onMirror(scene.ax, scene.ay + 0.5)));
+    EXPECT_FALSE(inkNear(shot, oldRingTop));
+
+    clickControl(120, 1440, 1215, 375);  // "BACK" to the curves
+    clickControl(4920, 0, 855, 975);     // "BACK" to the introduction
+    clickControl(840, 4560, 3255, 1095); // "Composite Spherical Mirror"
+    const QRect drawing(0, 150, display.width(), display.height() - 150);
+    shot = screenshot();
+    EXPECT_EQ(countColour(shot, drawing, QColor(255, 0, 0)), 0);
+    clickAt(9360 + 120, 960 + 187); // the "first mirror" check box
+    shot = screenshot();
+    EXPECT_GT(countColour(shot, drawing, QColor(255, 0, 0)), 500) << "its red rays";
+}
+
+} // namespace

@@ -7,6 +7,7 @@
 #include "app/forms/screen_metrics.h"
 #include "app/introduction/eisagogiki.h"
 #include "curves/etiketa.h"
+#include "curves/follow_curves.h"
 #include "curves/parastasi.h"
 #include "geometry/scene.h"
 #include "mirror/anaklasis.h"
@@ -42,6 +43,7 @@ Simianaklasis::Simianaklasis() : Form("CURVES FOR THE ANGLES", Qt::white) {
     connect(Command2, &QPushButton::clicked, this, &Simianaklasis::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Simianaklasis::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Simianaklasis::Command4_Click);
+    connect(Command5, &QPushButton::clicked, this, &Simianaklasis::Command5_Click);
 }
 
 void Simianaklasis::Command1_Click() { RunAnimatedSolution(); }
@@ -87,6 +89,8 @@ void Simianaklasis::Command3_Click() {
 }
 
 void Simianaklasis::Command4_Click() { End(); }
+
+void Simianaklasis::Command5_Click() { FollowTheCurves(); }
 
 Simianaklasis& simianaklasis() {
     static LazyScreen<Simianaklasis> screen;

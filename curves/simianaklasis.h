@@ -30,6 +30,7 @@ class Simianaklasis : public forms::Form {
     void Command2_Click();
     void Command3_Click();
     void Command4_Click();
+    void Command5_Click();
 };
 
 Simianaklasis& simianaklasis();

@@ -35,7 +35,8 @@ double Scene::BisectorTestAt(double m, double c, double theta) const {
 // line OP to the bisector of angle APB, that is arg((A - P)(B - P) / n^2) with n the unit vector
 // along OP. It is zero exactly where OP bisects APB internally, it is smooth wherever P is
 // neither A nor B, and being an angle of moderate size it can be bisected to the last bit.
-// Where OP is the external bisector it passes from pi to -pi, a jump no root makes.
+// It would jump between pi and -pi where OP is the external bisector, but on the arcs OP always
+// separates A from B, so every sign change there is a root.
 //
 // The scan covers only the two arcs, in steps of at most 0.05 degree. Two roots closer than a
 // step would leave no sign change, so a step in which the slope changes sign is first split at
@@ -140,8 +141,7 @@ class ArcSearch {
     void FindRootFrom(double lo, double atLo, double hi, double atHi, OnRoot onRoot) const {
         if (atLo == 0) {
             onRoot(lo);
-        } else if (atHi != 0 && SignsDiffer(atLo, atHi) &&
-                   std::abs(atHi - atLo) < std::numbers::pi) {
+        } else if (atHi != 0 && SignsDiffer(atLo, atHi)) {
             onRoot(Bisect([this](double phi) { return At(phi).angle; }, lo, atLo, hi));
         }
     }

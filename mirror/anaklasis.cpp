@@ -14,6 +14,7 @@
 #include "mirror/beside_mirror.h"
 #include "mirror/mirror_solution.h"
 #include "mirror/school_theory.h"
+#include "mirror/tomes.h"
 
 using namespace forms;
 
@@ -132,6 +133,7 @@ void Anaklasis::Check1_Click() {
     if (!on) {
         deltagonia->hide();
         Label5->hide();
+        HideZoomWindowIfOpen(); // its picture belongs to the overlay just switched off
     }
     Cls();
     if (on)

@@ -1,3 +1,128 @@
 #include "mirror/animation.h"
 
-void AnimateSolution() {}
+#include "app/forms/format.h"
+#include "app/forms/input_blocker.h"
+#include "curves/etiketa.h"
+#include "curves/parastasi.h"
+#include "geometry/scene.h"
+#include "mirror/anaklasis.h"
+#include "mirror/cut_sweeps.h"
+#include "mirror/mirror_solution.h"
+
+#include <cmath>
+
+using forms::Format;
+using forms::RGB;
+using geometry::Scene;
+
+namespace {
+
+const QColor kTowardsA = RGB(200, 100, 50);
+const QColor kTowardsB = RGB(110, 50, 110);
+
+double TowardsA(const Scene& s) { return s.initialAngle * s.pi / 180; }
+
+void PrintAt(forms::Canvas& surface, double x, double y, const QString& text) {
+    surface.CurrentX = x;
+    surface.CurrentY = y;
+    surface.Print(text);
+}
+
+void DrawThickRadii(Anaklasis& screen, const Scene& s) {
+    const double r = s.radius;
+    screen.DrawWidth = 3;
+    screen.Line(0, 0, r * std::cos(TowardsA(s)), r * std::sin(TowardsA(s)), kTowardsA);
+    screen.Line(0, 0, r, 0, kTowardsB);
+    screen.DrawWidth = 1;
+}
+
+void DrawAxes(Anaklasis& screen, double reach) {
+    screen.Line(-reach, 0, reach, 0);
+    screen.Line(0, -reach, 0, reach);
+}
+
+void PlaceScreen(Anaklasis& screen, double r) {
+    etiketa().Hide();
+    parastasi().Hide();
+    screen.Show();
+    screen.Cls();
+    screen.SetTop(0);
+    screen.SetLeft(0);
+    screen.SetWidth(MirrorScreenSide());
+    screen.SetHeight(screen.Width());
+    screen.Scale(-2 * r, 2 * r, 2 * r, -2 * r);
+}
+
+void ListPoints(Anaklasis& screen, const Scene& s) {
+    const double r = s.radius;
+    const QString following = Format(180 * (s.pi - TowardsA(s)) / s.pi, "0.00");
+    for (int i = 1; i <= s.pointCount; ++i) {
+        const QString cut =
+            s.pointY[i] > 0 ? "First Cut & Following angle= " : "Second Cut & Following angle= ";
+        PrintAt(screen, -0.5 * r, -2 * r + i * r / 6,
+                cut + following + "               2*REFLECTION=" +
+                    Format(s.pointDoubleReflection[i] * 180 / s.pi, "0.00"));
+    }
+}
+
+void DrawCutArcs(Anaklasis& screen, const Scene& s) {
+    screen.DrawWidth = 2;
+    screen.Circle(0, 0, s.radius, RGB(0, 0, 255), 0, TowardsA(s));
+    screen.Circle(0, 0, s.radius, RGB(155, 155, 0), s.pi, 2 * s.pi - (s.pi - TowardsA(s)));
+    screen.DrawWidth = 1;
+}
+
+// Every point is labelled with its own number, also when two of them lie in the lower half.
+void LabelPoints(Anaklasis& screen, const Scene& s) {
+    for (int i = 1; i <= s.pointCount; ++i) {
+        const double y = s.pointY[i] > 0 ? s.pointY[i] + 0.9 : s.pointY[i] - 0.5;
+        PrintAt(screen, s.pointX[i], y, "P" + Format(i, "0"));
+    }
+}
+
+void DrawFinalPicture(Anaklasis& screen, const Scene& s) {
+    const double r = s.radius;
+    DrawRecordedRays(screen, s);
+    screen.Circle(0, 0, r);
+    DrawAxes(screen, 3 * r);
+    DrawThickRadii(screen, s);
+    ListPoints(screen, s);
+    PrintAt(screen, s.ax - 0.2, s.ay - 0.2, "A");
+    PrintAt(screen, s.bx - 0.2, -0.2, "B");
+    DrawCutArcs(screen, s);
+    LabelPoints(screen, s);
+}
+
+} // namespace
+
+void DrawAnimationBase(Anaklasis& screen, const Scene& s) {
+    const double r = s.radius;
+    const auto at = [&s](int degrees) { return degrees * s.pi / 180; };
+    for (int i = -180; i <= 180; ++i)
+        screen.Line(r * std::cos(at(i)), r * std::sin(at(i)), r * std::cos(at(i + 1)),
+                    r * std::sin(at(i + 1)));
+    DrawThickRadii(screen, s);
+    screen.Circle(s.ax, s.ay, r / 20);
+    screen.Circle(s.bx, 0, r / 20);
+}
+
+void DrawRecordedRays(Anaklasis& screen, const Scene& s) {
+    for (int i = 1; i <= s.pointCount; ++i) {
+        screen.Line(s.ax, s.ay, s.pointX[i], s.pointY[i]);
+        screen.Line(0, 0, s.pointX[i], s.pointY[i]);
+        screen.Line(s.bx, 0, s.pointX[i], s.pointY[i]);
+    }
+}
+
+// Nothing the user clicks or types while the sweeps run may act, not even once they are over.
+void AnimateSolution() {
+    const forms::InputBlocker blocker;
+    Scene& s = geometry::TheScene();
+    Anaklasis& screen = anaklasis();
+    PlaceScreen(screen, s.radius);
+    DrawAxes(screen, 2 * s.radius);
+    DrawAnimationBase(screen, s);
+    AnimateFirstCut();
+    AnimateSecondCut();
+    DrawFinalPicture(screen, s);
+}

@@ -1,3 +1,98 @@
 #include "mirror/school_theory.h"
 
-void DrawSchoolTheory(double) {}
+#include "app/forms/controls.h"
+#include "app/forms/format.h"
+#include "geometry/paraxial.h"
+#include "geometry/scene.h"
+#include "mirror/anaklasis.h"
+#include "mirror/small_angle_bunch.h"
+#include "mirror/tomes.h"
+
+#include <cmath>
+
+using forms::RGB;
+using geometry::PlanePoint;
+
+namespace {
+
+void Line(forms::Canvas& surface, PlanePoint from, PlanePoint to, const QColor& color) {
+    surface.Line(from.x, from.y, to.x, to.y, color);
+}
+
+PlanePoint Along(PlanePoint p, double length, PlanePoint direction) {
+    return {p.x + length * direction.x, p.y + length * direction.y};
+}
+
+void HideZoomWindow(Anaklasis& mirror) {
+    Tomes& zoom = tomes();
+    zoom.Hide();
+    zoom.SetVisible(false);
+    mirror.deltagonia->setVisible(false);
+    mirror.Label5->setVisible(false);
+}
+
+} // namespace
+
+void DrawSchoolTheory(double axisAngle) {
+    geometry::Scene& s = geometry::TheScene();
+    Anaklasis& mirror = anaklasis();
+    // The pole lies opposite the direction that the scroll bar gives.
+    const double psi = -(s.pi - axisAngle * s.pi / 180);
+    mirror.Label4->setText("angle of axis= " + forms::Format(psi * 180 / s.pi, "0.0"));
+
+    const geometry::OpticalAxis axis{psi, static_cast<double>(s.radius)};
+    const PlanePoint a{s.ax, s.ay};
+    const PlanePoint v = axis.Pole();
+    mirror.DrawStyle = forms::Dot;
+    Line(mirror, v, {-v.x, -v.y}, RGB(255, 0, 0));
+    if (const auto gamma = geometry::PoleRayReflectionAngle(a, axis)) {
+        Line(mirror, a, v, mirror.ForeColor);
+        Line(mirror, v, Along(v, 15, {std::cos(*gamma), std::sin(*gamma)}), RGB(0, 0, 255));
+    }
+    mirror.DrawWidth = 1;
+    DrawParaxialImage(s.ax, s.ay, psi);
+    mirror.DrawStyle = forms::Solid;
+
+    if (mirror.Check2->Value() == 1)
+        DrawZoomWindow(psi);
+    else
+        HideZoomWindow(mirror);
+
+    mirror.DrawWidth = 2;
+    mirror.PSet(s.imageX, s.imageY, RGB(255, 255, 0));
+    mirror.DrawWidth = 1;
+}
+
+void DrawParaxialImage(double ax, double ay, double psi) {
+    geometry::Scene& s = geometry::TheScene();
+    Anaklasis& mirror = anaklasis();
+    const geometry::OpticalAxis axis{psi, static_cast<double>(s.radius)};
+    const PlanePoint a{ax, ay};
+    const auto construction = geometry::ConstructParaxialImage(a, axis);
+    if (!construction)
+        return;
+    const PlanePoint v = axis.Pole();
+    const PlanePoint i = construction->image;
+    const PlanePoint q = construction->q;
+    const PlanePoint f = construction->focus;
+    s.focusX = f.x;
+    s.focusY = f.y;
+    s.imageIsVirtual = construction->imageIsVirtual;
+
+    Line(mirror, a, q, mirror.ForeColor);
+    if (const auto tangent = construction->tangent) {
+        Line(mirror, v, Along(v, 10, *tangent), RGB(255, 0, 0));
+        Line(mirror, v, Along(v, -10, *tangent), RGB(255, 0, 0));
+    }
+    s.imageX = i.x;
+    s.imageY = i.y;
+    Line(mirror, q, Along(q, 5, {f.x - q.x, f.y - q.y}), RGB(0, 255, 0));
+    Line(mirror, i, f, RGB(0, 255, 250));
+    Line(mirror, a, v, mirror.ForeColor);
+    Line(mirror, v, i, mirror.ForeColor);
+
+    mirror.DrawWidth = 3;
+    mirror.PSet(i.x, i.y, RGB(255, 255, 0));
+    mirror.PSet(f.x, f.y, RGB(0, 255, 0));
+    mirror.DrawWidth = 1;
+}

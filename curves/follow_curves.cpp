@@ -1,0 +1,101 @@
+#include "curves/follow_curves.h"
+
+#include "app/forms/controls.h"
+#include "app/forms/format.h"
+#include "app/forms/frame_pause.h"
+#include "app/forms/input_blocker.h"
+#include "app/forms/message_box.h"
+#include "app/forms/screen_metrics.h"
+#include "curves/parastasi.h"
+#include "curves/simianaklasis.h"
+#include "geometry/scene.h"
+
+#include <cmath>
+
+using forms::Format;
+using geometry::Scene;
+
+namespace {
+
+double Difference(const Scene& s, int j) { return s.curveA[j] - s.curveB[j]; }
+
+// Whether the two curves change sides between sample j and one of its neighbours.
+bool CrossesAt(const Scene& s, int j) {
+    return Difference(s, j - 1) * Difference(s, j) < 0 ||
+           Difference(s, j) * Difference(s, j + 1) < 0;
+}
+
+// A marker's frame is centred vertically on its curve, with its left edge at the sample's angle.
+void PlaceMarker(Simianaklasis& curves, forms::ShapeControl& marker, double angle, double value) {
+    const double height =
+        curves.ToUser(QPointF(0, 0)).y - curves.ToUser(QPointF(0, marker.height())).y;
+    curves.PlaceAt(marker, angle, value + static_cast<float>(height) / 2.0f);
+}
+
+void ShowDrawingWindow(Parastasi& diagram, const Simianaklasis& curves, double r) {
+    diagram.SetLeft(curves.Width());
+    diagram.SetHeight(forms::Screen::Height() / 3);
+    diagram.SetWidth(diagram.Height());
+    diagram.SetVisible(true);
+    diagram.Show();
+    diagram.Scale(-1.1 * r, 1.1 * r, 1.1 * r, -1.1 * r);
+    diagram.AutoRedraw = false;
+    diagram.Line3.SetVisible(true);
+    diagram.Line1.SetVisible(true);
+    diagram.Line2.SetVisible(true);
+    diagram.Circle(0, 0, r);
+}
+
+void SetLineWidths(Parastasi& diagram, int width) {
+    diagram.Line1.SetBorderWidth(width);
+    diagram.Line2.SetBorderWidth(width);
+}
+
+void DrawSample(Parastasi& diagram, const Scene& s, int angle) {
+    const double r = s.radius;
+    const double t = s.pi * angle / 180;
+    const double px = r * std::cos(t);
+    const double py = r * std::sin(t);
+    diagram.Circle(0, 0, r);
+    diagram.Line3.SetEnds(0, 0, px, py);
+    diagram.Line2.SetEnds(s.ax, s.ay, px, py);
+    diagram.Line1.SetEnds(s.bx, s.by, px, py);
+    diagram.CurrentX = 0;
+    diagram.CurrentY = 0;
+    diagram.Print(QStringLiteral("θ=") + Format(angle, "0"));
+}
+
+} // namespace
+
+// The user's input is kept out for the whole trace, except for the crossing messages.
+void FollowTheCurves() {
+    const forms::InputBlocker blocker;
+    Scene& s = geometry::TheScene();
+    Simianaklasis& curves = simianaklasis();
+    Parastasi& diagram = parastasi();
+    curves.Shape2->show();
+    curves.Shape3->show();
+    ShowDrawingWindow(diagram, curves, s.radius);
+    s.pi = 4 * std::atan(1.0);
+    const int last = s.curveLast;
+    for (int i = 0; i <= last; ++i) {
+        PlaceMarker(curves, *curves.Shape2, s.curveTheta[i], s.curveA[i]);
+        PlaceMarker(curves, *curves.Shape3, s.curveTheta[i], s.curveB[i]);
+        diagram.Cls();
+        if (i > 0 && CrossesAt(s, i)) {
+            if (CrossesAt(s, i + 1))
+                ++i;
+            SetLineWidths(diagram, 3);
+            diagram.Circle(0, 0, s.radius);
+            forms::MsgBox("Angle at which the two points are joined= " +
+                          Format(s.curveTheta[i], "0"));
+        } else {
+            SetLineWidths(diagram, 1);
+        }
+        DrawSample(diagram, s, s.curveTheta[i]);
+        forms::ShowFrameAndPause();
+    }
+    curves.Shape2->hide();
+    curves.Shape3->hide();
+    diagram.SetVisible(false);
+}

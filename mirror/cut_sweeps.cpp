@@ -1,0 +1,165 @@
+#include "mirror/cut_sweeps.h"
+
+#include "app/forms/format.h"
+#include "app/forms/frame_pause.h"
+#include "geometry/cut_sweep.h"
+#include "geometry/reflection_search.h"
+#include "geometry/scene.h"
+#include "mirror/anaklasis.h"
+#include "mirror/animation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+using forms::RGB;
+using geometry::Scene;
+using geometry::SweptArc;
+
+namespace {
+
+enum class Cut { First, Second };
+
+constexpr int kRefinementProbes = 181;
+
+struct Point {
+    double x, y;
+};
+
+// The sweep shows E as the reflected line meets the axis, but which steps hold a reflection
+// point comes from the exact search: where the reflected line turns parallel to the axis E
+// jumps through infinity and changes sign without passing B, and two points within one step,
+// or one next to an end of the arc, leave no change of sign at all.
+class Sweep {
+  public:
+    Sweep(Cut cut, Scene& scene, Anaklasis& screen)
+        : cut_(cut), s_(scene), screen_(screen), step_(-scene.pi / 180) {}
+
+    void Run(SweptArc arc) {
+        const std::vector<double> points = geometry::ReflectionAnglesOn(s_, arc);
+        auto next = points.begin();
+        double e = 0;
+        if (cut_ == Cut::Second)
+            s_.scanInterceptX[0] = 0;
+        for (int k = 1;; ++k) {
+            const double t = arc.from + (k - 1) * step_;
+            if (t < arc.to)
+                break;
+            if (const std::optional<double> intercept = geometry::ReflectedInterceptAt(s_, t)) {
+                e = *intercept;
+                if (cut_ == Cut::Second && k < geometry::kScanIntercepts)
+                    s_.scanInterceptX[k] = e;
+            }
+            if (e >= -s_.radius)
+                ShowFrame(t, e);
+            for (; next != points.end() && *next > t + step_; ++next)
+                Refine(t, e, *next);
+        }
+    }
+
+  private:
+    Point At(double t) const { return {s_.radius * std::cos(t), s_.radius * std::sin(t)}; }
+
+    void ShowFrame(double t, double e) {
+        const Point p = At(t);
+        screen_.Line(0, 0, p.x, p.y);
+        screen_.Line(s_.ax, s_.ay, p.x, p.y);
+        screen_.Line(p.x, p.y, e, 0, RGB(255, 0, 0));
+        PrintAt(p.x, p.y - 1, "P");
+        PrintAt(e, -0.2, "E");
+        forms::ShowFrameAndPause();
+        screen_.Cls();
+        DrawAnimationBase(screen_, s_);
+        DrawRecordedRays(screen_, s_);
+    }
+
+    // The look-ahead to the next step, then halving steps from t towards the point, each probe
+    // drawn at once; these lines stay up through the next frame.
+    void Refine(double t, double e, double point) {
+        DrawReflectedLine(t + step_, RGB(0, 255, 255));
+        const Point p = At(t);
+        screen_.Line(p.x, p.y, e, 0, RGB(255, 0, 255));
+        double h = step_ / 2;
+        for (int probe = 0; probe < kRefinementProbes; ++probe, h /= 2) {
+            const double probed = t + h;
+            const std::optional<double> atProbe = geometry::ReflectedInterceptAt(s_, probed);
+            if (cut_ == Cut::Second && atProbe)
+                ShowProbe(probed, *atProbe, e);
+            if (point >= probed)
+                continue;
+            t = probed;
+            e = geometry::ReflectedInterceptAt(s_, t).value_or(e);
+            if (cut_ == Cut::First && atProbe) {
+                const Point moved = At(t);
+                screen_.Line(moved.x, moved.y, *atProbe, 0, RGB(0, 0, 255));
+            }
+        }
+        Record(point);
+    }
+
+    void ShowProbe(double t, double e, double eBefore) {
+        const Point p = At(t);
+        screen_.Line(p.x, p.y, e, 0, RGB(0, 255, 0));
+        PrintAt(s_.radius, s_.radius, forms::Format((e - s_.bx) * (eBefore - s_.bx), "0.00"));
+    }
+
+    void DrawReflectedLine(double t, const QColor& color) {
+        if (const std::optional<double> e = geometry::ReflectedInterceptAt(s_, t)) {
+            const Point p = At(t);
+            screen_.Line(p.x, p.y, *e, 0, color);
+        }
+    }
+
+    void PrintAt(double x, double y, const QString& text) {
+        screen_.CurrentX = x;
+        screen_.CurrentY = y;
+        screen_.Print(text);
+    }
+
+    void Record(double t) {
+        if (s_.pointCount == geometry::kMaxReflectionPoints)
+            return;
+        const int i = ++s_.pointCount;
+        const Point p = At(t);
+        s_.pointX[i] = p.x;
+        s_.pointY[i] = p.y;
+        s_.pointAngle[i] = t;
+        s_.pointDoubleReflection[i] = s_.DoubleReflectionAt(t);
+    }
+
+    Cut cut_;
+    Scene& s_;
+    Anaklasis& screen_;
+    double step_;
+};
+
+// The last point found moves to number 1, the others move up by one.
+void MoveLastPointFirst(Scene& s) {
+    const auto rotate = [&s](auto& list) {
+        std::rotate(list.begin() + 1, list.begin() + s.pointCount, list.begin() + s.pointCount + 1);
+    };
+    if (s.pointCount < 2)
+        return;
+    rotate(s.pointX);
+    rotate(s.pointY);
+    rotate(s.pointAngle);
+    rotate(s.pointDoubleReflection);
+}
+
+} // namespace
+
+void AnimateFirstCut() {
+    Scene& s = geometry::TheScene();
+    s.by = 0;
+    s.pointCount = 0;
+    Sweep(Cut::First, s, anaklasis()).Run(geometry::FirstCutArc(s));
+}
+
+void AnimateSecondCut() {
+    Scene& s = geometry::TheScene();
+    Anaklasis& screen = anaklasis();
+    s.by = 0;
+    Sweep(Cut::Second, s, screen).Run(geometry::SecondCutArc(s));
+    MoveLastPointFirst(s);
+    screen.AutoRedraw = true;
+}

@@ -1,0 +1,139 @@
+#include "mirror/small_angle_bunch.h"
+
+#include "app/forms/controls.h"
+#include "app/forms/format.h"
+#include "app/forms/screen_metrics.h"
+#include "geometry/scene.h"
+#include "mirror/anaklasis.h"
+#include "mirror/tomes.h"
+
+#include <cmath>
+#include <vector>
+
+using forms::RGB;
+using geometry::PlanePoint;
+using geometry::Scene;
+using geometry::ZoomSquare;
+
+namespace {
+
+ZoomSquare CurrentZoomSquare(const Scene& s) {
+    return {s.imageX + s.zoomCenterX, s.imageY + s.zoomCenterY, s.radius / s.zoomDivisor};
+}
+
+void ScaleZoomWindow(Tomes& zoom, const ZoomSquare& square) {
+    zoom.Scale(square.Left(), square.Top(), square.Right(), square.Bottom());
+}
+
+// Square at the top of the display, right of the mirror screen, filling the rest of its width.
+void PlaceZoomWindow(Tomes& zoom) {
+    const double mirrorWidth = anaklasis().Width();
+    zoom.SetLeft(mirrorWidth);
+    zoom.SetWidth(forms::Screen::Width() - mirrorWidth);
+    zoom.SetHeight(zoom.Width());
+    zoom.SetTop(0);
+}
+
+void ReadZoomBars(Scene& s, const Tomes& zoom) {
+    const float factor = static_cast<float>(zoom.zoumerno->Value() / 100.0);
+    s.zoomFactor = factor;
+    s.zoomCenterX = zoom.xcenter->Value() * static_cast<double>(s.radius) / 100;
+    s.zoomCenterY = zoom.ycenter->Value() * static_cast<double>(s.radius) / 100;
+    s.zoomDivisor = 10 * factor;
+}
+
+// The bar's place and height are given in the window's new user units: it keeps to the bottom
+// edge of the square whatever the magnification.
+void MoveCentreBar(Tomes& zoom, const ZoomSquare& square, double r, double divisor) {
+    const double height = square.halfWidth / 7;
+    const double pixelHeight = std::abs(zoom.ToPixel(0, height).y() - zoom.ToPixel(0, 0).y());
+    zoom.xcenter->resize(zoom.xcenter->width(), qRound(pixelHeight));
+    zoom.PlaceAt(*zoom.xcenter, square.Left(), square.Bottom() + (2 * r / divisor) / 10);
+}
+
+void PrintAt(forms::Canvas& surface, double x, double y, const QString& text) {
+    surface.CurrentX = x;
+    surface.CurrentY = y;
+    surface.Print(text);
+}
+
+} // namespace
+
+void DrawZoomWindow(double psi) {
+    Scene& s = geometry::TheScene();
+    Tomes& zoom = tomes();
+    zoom.AutoRedraw = true;
+    PlaceZoomWindow(zoom);
+    zoom.SetVisible(true);
+    zoom.Show();
+    zoom.Cls();
+    ReadZoomBars(s, zoom);
+    const ZoomSquare square = CurrentZoomSquare(s);
+    ScaleZoomWindow(zoom, square);
+    MoveCentreBar(zoom, square, s.radius, s.zoomDivisor);
+    DrawSmallAngleBunch(psi);
+
+    zoom.DrawWidth = 4;
+    const double w = square.halfWidth;
+    if (s.imageIsVirtual) {
+        PrintAt(zoom, s.imageX - 0.995 * w, s.imageY + 0.5 * w,
+                "IMAGE OF PRINCIPAL RAYS  IMAGINARY");
+        return;
+    }
+    zoom.PSet(s.imageX, s.imageY, RGB(255, 255, 0));
+    zoom.DrawWidth = 1;
+    zoom.SetVisible(true);
+    PrintAt(zoom, s.imageX - 0.995 * w, s.imageY + 0.5 * w,
+            "YELLOW POINT: IMAGE OF PRINCIPAL RAYS");
+}
+
+void DrawSmallAngleBunch(double psi) {
+    Scene& s = geometry::TheScene();
+    Anaklasis& mirror = anaklasis();
+    Tomes& zoom = tomes();
+    const double delta = s.pi / (4 * mirror.deltagonia->Value());
+    mirror.Label5->setText("angle= " + forms::Format(delta * 180 / s.pi, "0.00"));
+
+    std::vector<ReflectedRay> rays;
+    for (int k = -2; k <= 2; ++k)
+        rays.push_back(TraceBunchRay(s.ax, s.ay, 0, 0, s.radius, psi, k * delta / 2));
+
+    const double circleRadius = static_cast<float>(zoom.ScaleWidth() / 100);
+    for (std::size_t j = 0; j < rays.size(); ++j)
+        for (std::size_t i = j + 1; i < rays.size(); ++i) {
+            const auto crossing = geometry::Crossing(rays[j], rays[i]);
+            if (!crossing)
+                continue;
+            zoom.Circle(crossing->x, crossing->y, circleRadius);
+            mirror.DrawWidth = 3;
+            mirror.PSet(crossing->x, crossing->y, RGB(0, 255, 0));
+            mirror.DrawWidth = 1;
+        }
+}
+
+ReflectedRay TraceBunchRay(double ax, double ay, double cx, double cy, double r, double psi,
+                           double phi) {
+    Scene& s = geometry::TheScene();
+    Anaklasis& mirror = anaklasis();
+    const ReflectedRay ray = geometry::ReflectOnMirror({ax, ay}, {cx, cy}, r, psi + phi);
+
+    const QColor cyan = RGB(0, 255, 255);
+    const QColor blue = RGB(0, 0, 255);
+    mirror.PSet(ray.x, ray.y, cyan);
+    mirror.DrawStyle = forms::DashDot;
+    mirror.Line(ax, ay, ray.x, ray.y, cyan);
+    mirror.DrawStyle = forms::Solid;
+    mirror.Line(ray.x + 25 * ray.dx, ray.y + 25 * ray.dy, ray.x, ray.y, blue);
+
+    if (mirror.Check2->Value() == 1) {
+        Tomes& zoom = tomes();
+        const ZoomSquare square = CurrentZoomSquare(s);
+        ScaleZoomWindow(zoom, square);
+        if (!s.imageIsVirtual) {
+            zoom.DrawWidth = 1;
+            for (const geometry::PlaneSegment& line : geometry::LineAcrossSquare(ray, square))
+                zoom.Line(line.from.x, line.from.y, line.to.x, line.to.y, blue);
+        }
+    }
+    return ray;
+}

@@ -1,0 +1,62 @@
+#include "mirror/tomes.h"
+
+#include "app/forms/controls.h"
+#include "app/forms/format.h"
+#include "app/forms/lazy_screen.h"
+#include "geometry/scene.h"
+#include "mirror/anaklasis.h"
+#include "mirror/school_theory.h"
+
+using namespace forms;
+
+namespace {
+
+LabelStyle CentreLabel() { return {DefaultControlFont(), WindowBackground()}; }
+
+void RedrawSchoolTheory() { DrawSchoolTheory(anaklasis().AxisAngle()); }
+
+} // namespace
+
+Tomes::Tomes() : Form("ZOOMING", WindowBackground()) {
+    SetWidth(4680);
+    SetHeight(3135);
+
+    zoumerno = new ScrollBar(*this, Qt::Horizontal, 1, 10000, 100, 50, {360, 0, 2295, 255});
+    zoumerno->setAccessibleName("zoom");
+    xcenter = new ScrollBar(*this, Qt::Horizontal, -100, 100, 0, 20, {0, 2760, 2175, 255});
+    xcenter->setAccessibleName("centre x");
+    ycenter = new ScrollBar(*this, Qt::Vertical, -100, 100, 0, 20, {120, 120, 255, 1815});
+    ycenter->setAccessibleName("centre y");
+    Label2 = AddLabel(*this, "center y=0", {0, 2040, 855, 375}, CentreLabel());
+    Label1 = AddLabel(*this, "center x=0", {2160, 2760, 1215, 375}, CentreLabel());
+
+    connect(zoumerno, &QScrollBar::valueChanged, this, &Tomes::zoumerno_Change);
+    connect(xcenter, &QScrollBar::valueChanged, this, &Tomes::xcenter_Change);
+    connect(ycenter, &QScrollBar::valueChanged, this, &Tomes::ycenter_Change);
+}
+
+void Tomes::zoumerno_Change() { RedrawSchoolTheory(); }
+
+// The centre labels show the centre of the square, not the shift that the bar sets.
+void Tomes::xcenter_Change() {
+    RedrawSchoolTheory();
+    const geometry::Scene& s = geometry::TheScene();
+    Label1->setText("center x =" + Format(s.imageX + s.zoomCenterX, "0.00"));
+}
+
+void Tomes::ycenter_Change() {
+    RedrawSchoolTheory();
+    const geometry::Scene& s = geometry::TheScene();
+    Label2->setText("center y =" + Format(s.imageY + s.zoomCenterY, "0.00"));
+}
+
+namespace {
+LazyScreen<Tomes> zoomWindow;
+} // namespace
+
+Tomes& tomes() { return zoomWindow(); }
+
+void HideZoomWindowIfOpen() {
+    if (zoomWindow.Exists())
+        zoomWindow().Hide();
+}

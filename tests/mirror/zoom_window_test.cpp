@@ -1,0 +1,186 @@
+#include "app/forms/screen_metrics.h"
+#include "geometry/scene.h"
+#include "mirror/school_theory.h"
+#include "mirror/tomes.h"
+#include "tests/mirror/start_values.h"
+
+#include <QLabel>
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using forms::DrawOp;
+using forms::DrawRecording;
+
+namespace {
+
+// The mirror screen at its start values with the school theory and the small-angle bunch on,
+// the optical axis at goniaaxona1 percent of the initial angle.
+void ShowBunch(int goniaaxona1 = 120) {
+    OpenMirror(70, 50, 135);
+    Anaklasis& mirror = anaklasis();
+    mirror.Check1->SetValue(1);
+    mirror.goniaaxona1->SetValue(goniaaxona1);
+    Tomes& zoom = tomes();
+    zoom.zoumerno->SetValue(100);
+    zoom.xcenter->SetValue(0);
+    zoom.ycenter->SetValue(0);
+    mirror.Check2->SetValue(1);
+}
+
+bool Shown(QWidget* control) { return control->isVisibleTo(&anaklasis()); }
+
+int CountOf(const std::vector<DrawOp>& ops, const QColor& color) {
+    return int(
+        std::count_if(ops.begin(), ops.end(), [&](const DrawOp& op) { return op.color == color; }));
+}
+
+class ZoomWindow : public ::testing::Test {
+  protected:
+    Anaklasis& mirror = anaklasis();
+};
+
+TEST_F(ZoomWindow, FollowsTheSmallAngleBunchCheckBox) {
+    ShowBunch();
+    Tomes& zoom = tomes();
+    EXPECT_TRUE(zoom.isVisible());
+    EXPECT_TRUE(Shown(mirror.deltagonia));
+    EXPECT_TRUE(Shown(mirror.Label5));
+    mirror.Check2->SetValue(0);
+    EXPECT_FALSE(zoom.isVisible());
+    EXPECT_FALSE(Shown(mirror.deltagonia));
+    EXPECT_FALSE(Shown(mirror.Label5));
+    mirror.Check2->SetValue(1);
+    EXPECT_TRUE(zoom.isVisible());
+}
+
+TEST_F(ZoomWindow, SwitchingTheSchoolTheoryOffHidesIt) {
+    ShowBunch();
+    mirror.Check1->SetValue(0);
+    EXPECT_FALSE(tomes().isVisible());
+}
+
+TEST_F(ZoomWindow, SquareRightOfTheMirrorScreenAtTheTop) {
+    ShowBunch();
+    Tomes& zoom = tomes();
+    EXPECT_DOUBLE_EQ(zoom.Left(), mirror.Width());
+    EXPECT_DOUBLE_EQ(zoom.Top(), 0);
+    EXPECT_NEAR(zoom.Width(), forms::Screen::Width() - mirror.Width(), forms::TwipsPerPixel());
+    EXPECT_DOUBLE_EQ(zoom.Height(), zoom.Width());
+    EXPECT_EQ(zoom.windowTitle(), "ZOOMING");
+}
+
+struct MagnificationCase {
+    int zoumerno;
+    double halfWidth;
+};
+
+class Magnification : public ZoomWindow, public ::testing::WithParamInterface<MagnificationCase> {};
+
+TEST_P(Magnification, SquareAroundTheImagePoint) {
+    ShowBunch();
+    const MagnificationCase& c = GetParam();
+    Tomes& zoom = tomes();
+    zoom.zoumerno->SetValue(c.zoumerno);
+    Recording rec({&zoom});
+    DrawSchoolTheory(mirror.AxisAngle());
+    const geometry::Scene& s = geometry::TheScene();
+    const double w = c.halfWidth;
+    EXPECT_NEAR(zoom.ScaleLeft(), s.imageX - w, w * 1e-6);
+    EXPECT_NEAR(zoom.ScaleTop(), s.imageY + w, w * 1e-6);
+    EXPECT_NEAR(zoom.ScaleWidth(), 2 * w, w * 1e-6);
+    EXPECT_NEAR(zoom.ScaleHeight(), -2 * w, w * 1e-6);
+    const auto circles = OfKind(rec.ops, DrawOp::Kind::Circle);
+    ASSERT_EQ(circles.size(), 10u);
+    for (const DrawOp& circle : circles)
+        EXPECT_NEAR(circle.radius, w / 50, w * 1e-6);
+    // The centre bar keeps to the bottom of the square.
+    const forms::Point2 bar = zoom.PlaceOf(*zoom.xcenter);
+    EXPECT_NEAR(bar.x, s.imageX - w, w / 50);
+    EXPECT_NEAR(bar.y, s.imageY - 0.8 * w, w / 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zoumerno, Magnification,
+                         ::testing::Values(MagnificationCase{100, 1}, MagnificationCase{1, 100},
+                                           MagnificationCase{10000, 0.01}),
+                         [](const auto& info) { return std::to_string(info.param.zoumerno); });
+
+struct BunchAngleCase {
+    int deltagonia;
+    QString label;
+};
+
+class BunchAngle : public ZoomWindow, public ::testing::WithParamInterface<BunchAngleCase> {};
+
+TEST_P(BunchAngle, ShownInDegrees) {
+    ShowBunch();
+    mirror.deltagonia->SetValue(GetParam().deltagonia);
+    mirror.deltagonia->SetValue(GetParam().deltagonia == 10 ? 20 : 10);
+    mirror.deltagonia->SetValue(GetParam().deltagonia);
+    EXPECT_EQ(mirror.Label5->text(), GetParam().label);
+}
+
+INSTANTIATE_TEST_SUITE_P(Deltagonia, BunchAngle,
+                         ::testing::Values(BunchAngleCase{10, "angle= 4.50"},
+                                           BunchAngleCase{100, "angle= 0.45"}),
+                         [](const auto& info) { return std::to_string(info.param.deltagonia); });
+
+TEST_F(ZoomWindow, CentreLabelsShowTheCentreAfterTheirOwnBarMoves) {
+    ShowBunch();
+    Tomes& zoom = tomes();
+    const QString labelY = zoom.Label2->text();
+    zoom.xcenter->SetValue(10);
+    EXPECT_EQ(zoom.Label1->text(), "center x =3.20");
+    EXPECT_EQ(zoom.Label2->text(), labelY);
+    zoom.ycenter->SetValue(-20);
+    EXPECT_EQ(zoom.Label2->text(), "center y =-4.20");
+    EXPECT_EQ(zoom.Label1->text(), "center x =3.20");
+    const geometry::Scene& s = geometry::TheScene();
+    const double halfWidth = 1;
+    EXPECT_NEAR(zoom.ScaleLeft(), s.imageX + 1 - halfWidth, 1e-6);
+    EXPECT_NEAR(zoom.ScaleTop(), s.imageY - 2 + halfWidth, 1e-6);
+    const QString labels = zoom.Label1->text() + zoom.Label2->text();
+    zoom.zoumerno->SetValue(200);
+    EXPECT_EQ(zoom.Label1->text() + zoom.Label2->text(), labels);
+}
+
+TEST_F(ZoomWindow, RealImageShowsReflectedLinesAndTheYellowPoint) {
+    ShowBunch();
+    Recording rec({&tomes()});
+    DrawSchoolTheory(mirror.AxisAngle());
+    const auto lines = OfKind(rec.ops, DrawOp::Kind::Line);
+    EXPECT_EQ(CountOf(lines, forms::RGB(0, 0, 255)), 10); // each ray edge to edge, twice
+    const auto points = OfKind(rec.ops, DrawOp::Kind::PSet);
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_EQ(points[0].color, forms::RGB(255, 255, 0));
+    EXPECT_EQ(points[0].width, 4);
+    EXPECT_EQ(PrintedTexts(rec.ops), std::vector<QString>{"YELLOW POINT: IMAGE OF PRINCIPAL RAYS"});
+    const geometry::Scene& s = geometry::TheScene();
+    EXPECT_NEAR(rec.ops.back().x1, s.imageX - 0.995, 1e-12);
+    EXPECT_NEAR(rec.ops.back().y1, s.imageY + 0.5, 1e-12);
+}
+
+TEST_F(ZoomWindow, VirtualImageIsNamedButNotDrawn) {
+    ShowBunch(220);
+    Tomes& zoom = tomes();
+    Recording rec({&zoom});
+    DrawSchoolTheory(mirror.AxisAngle());
+    EXPECT_EQ(PrintedTexts(rec.ops), std::vector<QString>{"IMAGE OF PRINCIPAL RAYS  IMAGINARY"});
+    EXPECT_TRUE(OfKind(rec.ops, DrawOp::Kind::Line).empty());
+    EXPECT_TRUE(OfKind(rec.ops, DrawOp::Kind::PSet).empty());
+    EXPECT_EQ(OfKind(rec.ops, DrawOp::Kind::Circle).size(), 10u);
+    EXPECT_EQ(zoom.DrawWidth, 4);
+}
+
+TEST_F(ZoomWindow, CrossingsAreMarkedGreenOnTheMirror) {
+    ShowBunch();
+    Recording rec({&mirror});
+    DrawSchoolTheory(mirror.AxisAngle());
+    int green = 0;
+    for (const DrawOp& point : OfKind(rec.ops, DrawOp::Kind::PSet))
+        if (point.color == forms::RGB(0, 255, 0) && point.width == 3)
+            ++green;
+    EXPECT_EQ(green, 11); // ten crossings and the focal point
+}
+
+} // namespace

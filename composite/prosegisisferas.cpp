@@ -27,8 +27,10 @@ Prosegisisferas::Prosegisisferas()
     SetClientSize(10890, 5865);
     const LabelStyle white{DefaultControlFont(), TitleBarText()};
     HScroll1 = new ScrollBar(*this, Qt::Horizontal, 20, 79, 73, 10, {360, 360, 3615, 375});
+    HScroll1->setAccessibleName("initial angle");
     Label1 = AddLabel(*this, "", {3960, 360, 1335, 495}, white);
     HScroll2 = new ScrollBar(*this, Qt::Horizontal, 4, 12, 10, 2, {360, 1200, 3495, 375});
+    HScroll2->setAccessibleName("angle of the first mirror");
     Label2 = AddLabel(*this, "", {3960, 1080, 1335, 735}, white);
     Command1 = AddButton(*this, "INTRODUCTION", {5400, 0, 1815, 375});
     Command2 = AddButton(*this, "END", {5400, 360, 1815, 375});
@@ -37,6 +39,7 @@ Prosegisisferas::Prosegisisferas()
     Option2 = AddOptionButton(*this, "Mirrors to the right", {5400, 1440, 2055, 375});
     Option2->setChecked(true);
     HScroll3 = new ScrollBar(*this, Qt::Horizontal, 1, 10, 1, 2, {7320, 360, 2175, 495});
+    HScroll3->setAccessibleName("maximum number of mirrors");
     Check1 = new CheckBox(*this, "SHOW PARABOLAS", {7440, 1080, 1935, 735});
     Label3 = AddLabel(*this, "Label3", {9480, 0, 1575, 735});
     addZeropoints();

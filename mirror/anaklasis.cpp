@@ -30,8 +30,11 @@ Anaklasis::Anaklasis() : Form("CONCAVE MIRROR", Qt::white, Frame::Borderless) {
     SetClientSize(8805, 7155);
 
     protosimio = new ScrollBar(*this, Qt::Horizontal, 1, 200, 70, 1, {120, 120, 2535, 255});
+    protosimio->setAccessibleName("distance of A");
     DEYTEROSIMIO = new ScrollBar(*this, Qt::Horizontal, 1, 200, 50, 1, {120, 600, 2535, 255});
+    DEYTEROSIMIO->setAccessibleName("distance of B");
     Allagigonias = new ScrollBar(*this, Qt::Horizontal, 10, 180, 135, 10, {0, 1080, 2535, 255});
+    Allagigonias->setAccessibleName("initial angle");
     Label1 = AddLabel(*this, "Label1", {2880, 120, 2655, 495});
     Label2 = AddLabel(*this, "Label2", {2880, 600, 2415, 495});
     Label3 = AddLabel(*this, "Label3", {2760, 1080, 2655, 375});
@@ -43,7 +46,9 @@ Anaklasis::Anaklasis() : Form("CONCAVE MIRROR", Qt::white, Frame::Borderless) {
     Check1 = new CheckBox(*this, "THEORY OF MIRRORS in School Science", {5640, 0, 2055, 495});
     Check2 = new CheckBox(*this, "Small Angle Bunch of Rays", {5640, 480, 2055, 495});
     goniaaxona1 = new ScrollBar(*this, Qt::Vertical, -20, 240, 120, 10, {5880, 960, 255, 1215});
+    goniaaxona1->setAccessibleName("axis angle");
     deltagonia = new ScrollBar(*this, Qt::Vertical, 10, 100, 10, 10, {6240, 960, 255, 1215});
+    deltagonia->setAccessibleName("bunch angle");
     Label4 = AddLabel(*this, "Label4", {4680, 1680, 1215, 495});
     Label5 = AddLabel(*this, "Label5", {6480, 1680, 1095, 495});
     for (QWidget* hidden :

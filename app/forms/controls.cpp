@@ -17,6 +17,21 @@ void placeInTwips(QWidget& control, const Place& place) {
                         qRound(ToPixels(place.width)), qRound(ToPixels(place.height)));
 }
 
+constexpr double kSmallestCaptionPoints = 6;
+
+// Draws a caption wrapped within its rectangle, centred as the flags say. The designed fonts are
+// narrower than their stand-ins, so a caption that would overflow its control is drawn a little
+// smaller until it fits, rather than cut off.
+void drawWrappedCaption(QPainter& p, const QRect& area, int alignment, const QString& text) {
+    const int flags = alignment | Qt::TextWordWrap;
+    QFont font = p.font();
+    while (font.pointSizeF() > kSmallestCaptionPoints &&
+           QFontMetrics(font).boundingRect(area, flags, text).height() > area.height())
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    p.setFont(font);
+    p.drawText(area, flags, text);
+}
+
 template <class Control> Control* placed(Control* control, const Place& place) {
     placeInTwips(*control, place);
     control->setFont(DefaultControlFont());
@@ -55,10 +70,7 @@ void CheckBox::paintEvent(QPaintEvent*) {
     p.drawPrimitive(QStyle::PE_IndicatorCheckBox, option);
     const int gap = style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, this);
     const QRect caption = rect().adjusted(indicator.right() + 1 + gap, 0, 0, 0);
-    // Centred beside the box as usual; a caption taller than the box starts at its top instead.
-    const int wrap = Qt::AlignLeft | Qt::TextWordWrap;
-    const bool fits = fontMetrics().boundingRect(caption, wrap, text()).height() <= height();
-    p.drawText(caption, wrap | (fits ? Qt::AlignVCenter : Qt::AlignTop), text());
+    drawWrappedCaption(p, caption, Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 
 CommandButton::CommandButton(const QString& caption, Form& form) : QPushButton(caption, &form) {
@@ -75,7 +87,7 @@ void CommandButton::paintEvent(QPaintEvent*) {
     const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this) / 2;
     p.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    p.drawText(rect().adjusted(margin, 0, -margin, 0), Qt::AlignCenter | Qt::TextWordWrap, text());
+    drawWrappedCaption(p, rect().adjusted(margin, 0, -margin, 0), Qt::AlignCenter, text());
 }
 
 QPushButton* AddButton(Form& form, const QString& caption, const Place& place, const QFont& font) {

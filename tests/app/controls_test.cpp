@@ -120,6 +120,7 @@ TEST(Captions, ALongCaptionWrapsInsteadOfBeingCutOff) {
     EXPECT_EQ(button->text(), "FOLLOW THE CURVES");
     EXPECT_GT(inkHeight(button->grab().toImage()), lineHeight);
     EXPECT_GT(inkHeight(box.grab().toImage()), lineHeight);
+    EXPECT_LT(inkHeight(box.grab().toImage()), box.height() - 1) << "cut off at an edge";
 }
 
 TEST(Keyboard, TabReachesScrollBarsAndEnterPressesAFocusedButton) {

@@ -23,7 +23,7 @@ BENCHMARK(BM_FindReflectionPoints)
     ->ArgNames({"protosimio", "deyterosimio", "angle"})
     ->Args({70, 50, 135}) // start values
     ->Args({90, 90, 60})  // four points
-    ->Args({64, 1, 90})   // two points closer to B than a scan step
+    ->Args({64, 1, 90})   // B next to O: bisecting the ratio test lost a point here
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -39,10 +40,12 @@ TEST(FindReflectionPoints, FindsTheKnownPoints) {
         // of A's coordinates moves by about 2e-4 degree.
         {"symmetric", 50, 50, 120, {-120, 60}, 1e-3},
         {"roots between the arcs rejected", 20, 110, 10, {-177.589196773}},
-        {"two points closer to B than a scan step", 64, 1, 90, {-91.467319781, 89.677687430}},
+        {"B next to O", 64, 1, 90, {-91.467319781, 89.677687430}},
+        {"points 0.04 degree apart", 99, 142, 60, {-152.514429411, 55.095477270, 55.136461820}},
         {"point near the end of the second-cut arc", 120, 85, 45, {-155.549419580}},
         {"AB meets the mirror near 9.72 degrees", 118, 16, 10, {-172.027465002}},
         {"A on the mirror", 100, 106, 20, {-170.143890147, 19.580746788}},
+        {"B on the mirror, A nearly on its tangent", 139, 100, 44, {-156.324585040, 0.004655874}},
         {"B on the tangent at A", 100, 200, 60, {-154.341093727}},
         {"AB vertical", 80, 40, 60, {-143.189801632, 53.792462487}},
         {"AB vertical through B on the mirror", 100, 50, 60, {-143.778160706}},
@@ -59,8 +62,9 @@ TEST(FindReflectionPoints, FindsTheKnownPoints) {
         Scene scene = MirrorOfRadius10();
         scene.PlaceAandB(example.protosimio, example.deyterosimio, example.initialAngle);
         scene.FindReflectionPoints();
-        ASSERT_EQ(scene.pointCount, static_cast<int>(example.degrees.size())) << Describe(example);
-        for (int k = 1; k <= scene.pointCount; ++k) {
+        const int expectedCount = static_cast<int>(example.degrees.size());
+        EXPECT_EQ(scene.pointCount, expectedCount) << Describe(example);
+        for (int k = 1; k <= std::min(scene.pointCount, expectedCount); ++k) {
             EXPECT_NEAR(scene.pointAngle[k] / kDegree, example.degrees[k - 1], example.tolerance)
                 << Describe(example) << " P" << k;
         }

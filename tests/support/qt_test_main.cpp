@@ -3,14 +3,11 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 // The screens need a QApplication, and so a display; listing the tests must work without one.
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--gtest_list_tests") == 0)
-            return RUN_ALL_TESTS();
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
     // The end commands leave the process at once; those tests run in a re-started child.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     QApplication app(argc, argv);

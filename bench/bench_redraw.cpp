@@ -1,52 +1,73 @@
-// Run under Xvfb at 1920 x 1080, for example:
-//   xvfb-run -a -s "-screen 0 1920x1080x24" ./bench_redraw
+// One scroll-bar Change on the concave-mirror screen against the floor of clearing the same
+// windows, measured twice: the drawing alone, and as the user sees it, with the repaint of the
+// windows on the display. The second floor is the honest one: no change of a scroll bar can show
+// anything faster than clearing the windows and putting them on the screen.
+//
 // The screens need a QApplication and so a display; the size of the display sets the size of
-// the mirror screen and of the windows beside it, and so the work of every redraw.
+// the mirror screen and of the windows beside it, and so the work of every redraw. Run it under
+// a private X server at 1920 x 1080:
+//   XDG_RUNTIME_DIR=$(mktemp -d) xvfb-run -a -s "-screen 0 1920x1080x24" bench_redraw
 #include "app/forms/fonts.h"
-#include "app/introduction/eisagogiki.h"
+#include "bench/mirror_screen.h"
 #include "curves/etiketa.h"
 #include "curves/parastasi.h"
-#include "curves/simianaklasis.h"
-#include "mirror/anaklasis.h"
 
 #include <QApplication>
-#include <QPushButton>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// The mirror screen as "How many points" and then "Total number of point" leave it.
-void OpenMirrorScreen() {
-    eisagogiki().Command1->click();
-    simianaklasis().Command2->click();
+enum class Overlays { None, SchoolTheoryAndZoom };
+enum class Repaint { No, Yes };
+
+void finish(Repaint repaint) {
+    if (repaint == Repaint::Yes)
+        QApplication::processEvents(); // the windows' paint events and their flush to the display
 }
 
-// What the user waits for while dragging A: label, clear, mirror picture, diagram and legend.
-void BM_ScrollBarChange(benchmark::State& state) {
-    OpenMirrorScreen();
-    forms::ScrollBar& bar = *anaklasis().protosimio;
+// What the user waits for while dragging A: label, clear, mirror picture, overlays, diagram and
+// legend.
+void scrollBarChange(benchmark::State& state, Overlays overlays, Repaint repaint) {
+    Anaklasis& screen = bench::OpenMirrorScreen(overlays == Overlays::SchoolTheoryAndZoom);
+    finish(Repaint::Yes);
     int value = 70;
     for (auto _ : state) {
         value = value == 70 ? 71 : 70;
-        bar.SetValue(value);
+        screen.protosimio->SetValue(value);
+        finish(repaint);
     }
 }
 
 // The floor: clearing the same three windows and nothing else.
-void BM_ClearOnly(benchmark::State& state) {
-    OpenMirrorScreen();
+void clearOnly(benchmark::State& state, Repaint repaint) {
+    bench::OpenMirrorScreen(false);
+    finish(Repaint::Yes);
     for (auto _ : state) {
         anaklasis().Cls();
         parastasi().Cls();
         etiketa().Cls();
+        finish(repaint);
     }
 }
 
-BENCHMARK(BM_ScrollBarChange)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_ClearOnly)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+void BM_ScrollBarChange(benchmark::State& s) { scrollBarChange(s, Overlays::None, Repaint::No); }
+void BM_ClearOnly(benchmark::State& s) { clearOnly(s, Repaint::No); }
+void BM_ScrollBarChangeShown(benchmark::State& s) {
+    scrollBarChange(s, Overlays::None, Repaint::Yes);
+}
+void BM_ClearOnlyShown(benchmark::State& s) { clearOnly(s, Repaint::Yes); }
+void BM_ScrollBarChangeWithSchoolTheoryShown(benchmark::State& s) {
+    scrollBarChange(s, Overlays::SchoolTheoryAndZoom, Repaint::Yes);
+}
+
+#define REDRAW_BENCHMARK(name)                                                                     \
+    BENCHMARK(name)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true)
+
+REDRAW_BENCHMARK(BM_ScrollBarChange);
+REDRAW_BENCHMARK(BM_ClearOnly);
+REDRAW_BENCHMARK(BM_ScrollBarChangeShown);
+REDRAW_BENCHMARK(BM_ClearOnlyShown);
+REDRAW_BENCHMARK(BM_ScrollBarChangeWithSchoolTheoryShown);
 
 } // namespace
 

@@ -6,7 +6,7 @@ readonly PROJECT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 # Debian packages the program and its tests need beyond a bare toolchain.
 readonly REQUIRED_PACKAGES=(
     g++ cmake make libgtest-dev libbenchmark-dev
-    qt6-base-dev xvfb xauth fonts-liberation2
+    qt6-base-dev libx11-dev xvfb xauth fonts-liberation2
     # the test suite: real X input and screenshots, checks of the installed desktop files
     xdotool imagemagick appstream desktop-file-utils dpkg-dev
 )

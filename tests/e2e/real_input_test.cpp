@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace {
@@ -28,7 +29,6 @@ void clickAt(double xTwips, double yTwips, int times = 1) {
     run("xdotool", {"mousemove", QString::number(qRound(xTwips / kTwipsPerPixel)),
                     QString::number(qRound(yTwips / kTwipsPerPixel)), "click", "--repeat",
                     QString::number(times), "--delay", "150", "1"});
-    QThread::msleep(700); // let the program redraw before the next look
 }
 
 // Clicks the middle of a control designed at (left, top) with the given size, in twips.
@@ -37,6 +37,17 @@ void clickControl(double left, double top, double width, double height) {
 }
 
 QImage screenshot() { return QImage::fromData(run("import", {"-window", "root", "png:-"}), "PNG"); }
+
+// Looks at the screen until it shows what is expected, or a generous time has passed on a busy
+// machine; returns the last look, so that the caller's checks say what is missing.
+QImage waitForPicture(const std::function<bool(const QImage&)>& shows) {
+    QImage shot = screenshot();
+    for (int tries = 0; tries < 100 && !shows(shot); ++tries) {
+        QThread::msleep(250);
+        shot = screenshot();
+    }
+    return shot;
+}
 
 double distance(const QColor& a, const QColor& b) {
     return std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue());
@@ -133,43 +144,73 @@ TEST_F(RealInput, BothProblemsFromTheIntroduction) {
     scene.pi = std::numbers::pi;
     scene.radius = 10;
     scene.PlaceAandB(70, 50, 135);
+    const QRect drawing(0, 150, display.width(), display.height() - 150);
+    const QPointF howManyPoints(388, 340), composite(164, 340); // centres of the two buttons
+    auto introductionShown = [&](const QImage& shot) {
+        return colourNear(shot, howManyPoints, QColor(255, 192, 255)) &&
+               colourNear(shot, composite, QColor(255, 192, 192));
+    };
+    waitForPicture(introductionShown);
 
     clickControl(4200, 4560, 3255, 1095); // "How many points"
-    QImage shot = screenshot();
-    for (double degrees : {110.0, 60.0, 20.0, -60.0, -150.0}) {
+    const std::vector<double> sampled = {110, 60, 20, -60, -150};
+    auto curvesShown = [&](const QImage& shot) {
+        for (double degrees : sampled) {
+            const CurveValues v = curveValuesAt(scene, degrees);
+            if (!colourNear(shot, onCurves(degrees, v.red), QColor(255, 0, 0)) ||
+                !colourNear(shot, onCurves(degrees, v.green), QColor(0, 255, 0)))
+                return false;
+        }
+        return true;
+    };
+    QImage shot = waitForPicture(curvesShown);
+    for (double degrees : sampled) {
         const CurveValues v = curveValuesAt(scene, degrees);
         EXPECT_TRUE(colourNear(shot, onCurves(degrees, v.red), QColor(255, 0, 0))) << degrees;
         EXPECT_TRUE(colourNear(shot, onCurves(degrees, v.green), QColor(0, 255, 0))) << degrees;
     }
 
     clickControl(0, 0, 1935, 975); // "Total number of point"
-    shot = screenshot();
     scene.FindReflectionPoints();
     ASSERT_EQ(scene.pointCount, 2);
+    const double a60 = std::numbers::pi / 3, a200 = 200 * std::numbers::pi / 180;
+    const QPointF firstCut = onMirror(10 * std::cos(a60), 10 * std::sin(a60));
+    const QPointF secondCut = onMirror(10 * std::cos(a200), 10 * std::sin(a200));
+    shot = waitForPicture([&](const QImage& shot) {
+        return colourNear(shot, firstCut, Qt::blue) &&
+               colourNear(shot, secondCut, QColor(155, 155, 0));
+    });
     for (int k = 1; k <= scene.pointCount; ++k)
         EXPECT_TRUE(inkNear(shot, onMirror(scene.pointX[k], scene.pointY[k]))) << k;
-    const double a60 = std::numbers::pi / 3, a200 = 200 * std::numbers::pi / 180;
-    EXPECT_TRUE(colourNear(shot, onMirror(10 * std::cos(a60), 10 * std::sin(a60)), Qt::blue));
-    EXPECT_TRUE(
-        colourNear(shot, onMirror(10 * std::cos(a200), 10 * std::sin(a200)), QColor(155, 155, 0)));
+    EXPECT_TRUE(colourNear(shot, firstCut, Qt::blue));
+    EXPECT_TRUE(colourNear(shot, secondCut, QColor(155, 155, 0)));
 
     // Ten steps right on the scroll bar of A: A moves out along its ray, its circle with it.
     const QPointF oldRingTop = onMirror(scene.ax, scene.ay + 0.5);
     EXPECT_TRUE(inkNear(shot, oldRingTop));
     clickAt(120 + 2535 - 120, 120 + 127, 10);
     scene.PlaceAandB(80, 50, 135);
-    shot = screenshot();
-    EXPECT_TRUE(inkNear(shot, onMirror(scene.ax, scene.ay + 0.5)));
+    const QPointF newRingTop = onMirror(scene.ax, scene.ay + 0.5);
+    shot = waitForPicture([&](const QImage& shot) {
+        return inkNear(shot, newRingTop) && !inkNear(shot, oldRingTop);
+    });
+    EXPECT_TRUE(inkNear(shot, newRingTop));
     EXPECT_FALSE(inkNear(shot, oldRingTop));
 
-    clickControl(120, 1440, 1215, 375);  // "BACK" to the curves
-    clickControl(4920, 0, 855, 975);     // "BACK" to the introduction
+    clickControl(120, 1440, 1215, 375); // "BACK" to the curves
+    waitForPicture([&](const QImage& shot) {
+        return countColour(shot, QRect(0, 80, 1000, 800), QColor(255, 0, 0)) > 100;
+    });
+    clickControl(4920, 0, 855, 975); // "BACK" to the introduction
+    waitForPicture(introductionShown);
     clickControl(840, 4560, 3255, 1095); // "Composite Spherical Mirror"
-    const QRect drawing(0, 150, display.width(), display.height() - 150);
-    shot = screenshot();
+    shot = waitForPicture([&](const QImage& shot) {
+        return countColour(shot, drawing, QColor(0, 0, 255)) > 200; // the dotted sphere
+    });
     EXPECT_EQ(countColour(shot, drawing, QColor(255, 0, 0)), 0);
     clickAt(9360 + 120, 960 + 187); // the "first mirror" check box
-    shot = screenshot();
+    shot = waitForPicture(
+        [&](const QImage& shot) { return countColour(shot, drawing, QColor(255, 0, 0)) > 500; });
     EXPECT_GT(countColour(shot, drawing, QColor(255, 0, 0)), 500) << "its red rays";
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPoint>
+
+class QAbstractButton;
+class QScrollBar;
+
+// A user's gestures, sent as mouse and key events to where the user would aim them.
+namespace user_input {
+
+// True when the button took the click (nothing lay over the place aimed at).
+bool Click(QAbstractButton& button);
+
+enum class BarGesture { ArrowUp, ArrowDown, PageUp, PageDown, Drag, KeyStep, KeyPage };
+constexpr int kBarGestureCount = 7;
+
+// `fraction` in [0, 1]: where along the groove a drag ends; the key gestures use its side to
+// choose the direction.
+void Move(QScrollBar& bar, BarGesture gesture, double fraction);
+
+} // namespace user_input

@@ -5,12 +5,6 @@
 
 namespace composite {
 
-void PrintAt(forms::Canvas& canvas, const QString& text, double x, double y) {
-    canvas.CurrentX = x;
-    canvas.CurrentY = y;
-    canvas.Print(text);
-}
-
 void DrawLine(forms::Canvas& canvas, geometry::PlanePoint from, geometry::PlanePoint to,
               const QColor& color) {
     canvas.Line(from.x, from.y, to.x, to.y, color);

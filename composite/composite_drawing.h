@@ -8,7 +8,6 @@
 // Drawing steps shared by the mirrors and their rays, in the screen's user units.
 namespace composite {
 
-void PrintAt(forms::Canvas& canvas, const QString& text, double x, double y);
 void DrawLine(forms::Canvas& canvas, geometry::PlanePoint from, geometry::PlanePoint to,
               const QColor& color);
 // A circle about the axis point (centreX, 0) drawn as a chain of straight pieces, so that it

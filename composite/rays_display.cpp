@@ -88,9 +88,9 @@ void addedMirrorRays(Prosegisisferas& s, const CompositeMirror& chain, int i) {
 
 void printParabolaLegend(Prosegisisferas& s) {
     s.FontSize = 8;
-    PrintAt(s, "Pink Parabola has as focal point (E+D)/2", 42, 38);
-    PrintAt(s, "Orange  Parabola has as focal point D", 42, 34);
-    PrintAt(s, "Black Parabola has as focal point E", 42, 30);
+    s.PrintAt(42, 38, "Pink Parabola has as focal point (E+D)/2");
+    s.PrintAt(42, 34, "Orange  Parabola has as focal point D");
+    s.PrintAt(42, 30, "Black Parabola has as focal point E");
 }
 
 void parabolas(Prosegisisferas& s, const CompositeMirror& chain) {

@@ -13,7 +13,6 @@
 using namespace forms;
 using composite::DrawLine;
 using composite::DrawPolygonCircle;
-using composite::PrintAt;
 using geometry::kSphereRadius;
 using geometry::PlanePoint;
 
@@ -52,20 +51,20 @@ void drawSphere(Prosegisisferas& s) {
 }
 
 void printEndLabel(Prosegisisferas& s, PlanePoint p, int number) {
-    PrintAt(s, "A", p.x, p.y + 4);
-    PrintAt(s, Format(number, "0"), p.x + 1.1, p.y + 3.5);
+    s.PrintAt(p.x, p.y + 4, "A");
+    s.PrintAt(p.x + 1.1, p.y + 3.5, Format(number, "0"));
 }
 
 void drawFirstMirrorTexts(Prosegisisferas& s, const geometry::CompositeMirror& chain) {
     s.FontName = "Arial";
     s.FontSize = 8;
-    PrintAt(s, "Show incident and", 87, 55);
-    PrintAt(s, "reflected rays from:", 87, 52);
+    s.PrintAt(87, 55, "Show incident and");
+    s.PrintAt(87, 52, "reflected rays from:");
     s.FontSize = 6;
     printEndLabel(s, chain.a0, 0);
     s.FontSize = 10;
-    PrintAt(s, "D", chain.pointD, -0.5);
-    PrintAt(s, "E", chain.pointE, -0.5);
+    s.PrintAt(chain.pointD, -0.5, "D");
+    s.PrintAt(chain.pointE, -0.5, "E");
     s.FontSize = 6;
     s.FillStyle = FillSolid;
     s.Circle(chain.pointD, 0, 0.8);
@@ -102,8 +101,8 @@ void labelMirror(Prosegisisferas& s, const geometry::CompositeMirror& chain, int
     s.FontName = "Arial";
     s.FontSize = 6;
     printEndLabel(s, outerEnd(chain, i), i + 1);
-    PrintAt(s, "X", chain.centreX[i], -2);
-    PrintAt(s, Format(i, "0"), chain.centreX[i] + 1.1, -2.5);
+    s.PrintAt(chain.centreX[i], -2, "X");
+    s.PrintAt(chain.centreX[i] + 1.1, -2.5, Format(i, "0"));
 }
 
 void drawThickArc(Prosegisisferas& s, const geometry::CompositeMirror& chain, int i) {

@@ -38,19 +38,13 @@ void TickOnVerticalAxis(const Axes& a, double q) {
     a.surface.DrawStyle = forms::Solid;
 }
 
-void PrintAt(Canvas& s, double x, double y, const QString& text) {
-    s.CurrentX = x;
-    s.CurrentY = y;
-    s.Print(text);
-}
-
 void PositiveHorizontalSide(const Axes& a, const QString& fx) {
     double x = 0;
     for (int k = 1; x < a.xmax; ++k) {
         x = (k - 1) * a.sx;
         if (x <= a.xmax && (k - 1) % 2 == 0) {
             TickOnHorizontalAxis(a, x);
-            PrintAt(a.surface, x, a.sy / 5, forms::Format(x, fx));
+            a.surface.PrintAt(x, a.sy / 5, forms::Format(x, fx));
         }
     }
 }
@@ -63,7 +57,7 @@ void NegativeHorizontalSide(const Axes& a, const QString& fx) {
         if (k % 2 == 0) {
             TickOnHorizontalAxis(a, x);
             if (x != 0)
-                PrintAt(a.surface, x, -a.sy / 5, forms::Format(x, fx));
+                a.surface.PrintAt(x, -a.sy / 5, forms::Format(x, fx));
             x = -k * a.sx;
         }
     }
@@ -78,7 +72,7 @@ void VerticalSide(const Axes& a, const QString& fy, int direction, double limit,
         if ((k - 1) % 2 == 0) {
             TickOnVerticalAxis(a, y);
             if (k != 1)
-                PrintAt(a.surface, a.sx / 3, y + labelRaise, forms::Format(y, fy));
+                a.surface.PrintAt(a.sx / 3, y + labelRaise, forms::Format(y, fy));
         }
     }
 }

@@ -26,12 +26,6 @@ struct Diagram {
     double towardsA; // the initial angle in radians
 };
 
-void PrintAt(Canvas& surface, double x, double y, const QString& text) {
-    surface.CurrentX = x;
-    surface.CurrentY = y;
-    surface.Print(text);
-}
-
 // With four points the third, with three the second, otherwise the last; with none the unused
 // entry 0, which leaves P at O.
 int PointShown(const Scene& s) { return s.pointCount > 2 ? s.pointCount - 1 : s.pointCount; }
@@ -74,12 +68,12 @@ void LegendFirstPart(Etiketa& e) {
     e.Cls();
     e.DrawWidth = 3;
     e.Line(-200, 180, -180, 180, kRed);
-    PrintAt(e, -180, 180, "2*REFLECTION");
+    e.PrintAt(-180, 180, "2*REFLECTION");
     e.Line(-200, 170, -180, 170, kGreen);
-    PrintAt(e, -180, 170, "FOLLOWING ANGLE");
-    PrintAt(e, -200, 160, "Verantes has shown that at most ");
-    PrintAt(e, -200, 155, "4 points on the mirror can join two ");
-    PrintAt(e, -200, 150, " given points through reflection");
+    e.PrintAt(-180, 170, "FOLLOWING ANGLE");
+    e.PrintAt(-200, 160, "Verantes has shown that at most ");
+    e.PrintAt(-200, 155, "4 points on the mirror can join two ");
+    e.PrintAt(-200, 150, " given points through reflection");
 }
 
 void DiagramSecondPart(Parastasi& d, Scene& s, const Diagram& g) {
@@ -111,31 +105,31 @@ void DiagramSecondPart(Parastasi& d, Scene& s, const Diagram& g) {
 
 void ItalicAt(Etiketa& e, double y, const QString& text) {
     e.FontItalic = true;
-    PrintAt(e, -200, y, text);
+    e.PrintAt(-200, y, text);
     e.FontItalic = false;
 }
 
 void LegendSecondPart(Etiketa& e, Parastasi& d) {
     e.Line(-200, 130, -180, 130, kBlue);
-    PrintAt(e, -180, 130, "'FIRST CUT' ");
+    e.PrintAt(-180, 130, "'FIRST CUT' ");
     ItalicAt(e, 120, "Number of points<=3");
     e.Line(-200, 110, -180, 110, kOlive);
-    PrintAt(e, -180, 110, "'SECOND CUT' ");
+    e.PrintAt(-180, 110, "'SECOND CUT' ");
     ItalicAt(e, 100, "Number of points=1 ");
     e.DrawWidth = 1;
     e.Line(-200, 93, 100, 93);
     d.DrawWidth = 1;
-    PrintAt(e, -200, 90, "Compare the value of the angle called");
-    PrintAt(e, -200, 85, "FOLLOWING angle");
-    PrintAt(e, -200, 75, "with the value of the angle '2xREFLECTION'");
-    PrintAt(e, -200, 68, "(REFLECTION DOUBLING)'");
-    PrintAt(e, -200, 60, "for 4 values the 3 ");
-    PrintAt(e, -200, 50, "correspond to the 'FIRST CUT'");
+    e.PrintAt(-200, 90, "Compare the value of the angle called");
+    e.PrintAt(-200, 85, "FOLLOWING angle");
+    e.PrintAt(-200, 75, "with the value of the angle '2xREFLECTION'");
+    e.PrintAt(-200, 68, "(REFLECTION DOUBLING)'");
+    e.PrintAt(-200, 60, "for 4 values the 3 ");
+    e.PrintAt(-200, 50, "correspond to the 'FIRST CUT'");
     e.FontBold = true;
-    PrintAt(e, -200, 40, "Verantes has proven that it is impossible");
-    PrintAt(e, -200, 30, "to have more than one point on the ");
-    PrintAt(e, -200, 20, "'FIRST CUT' where");
-    PrintAt(e, -200, 10, "FOLLOWING>REFLECTIION DOUBLING");
+    e.PrintAt(-200, 40, "Verantes has proven that it is impossible");
+    e.PrintAt(-200, 30, "to have more than one point on the ");
+    e.PrintAt(-200, 20, "'FIRST CUT' where");
+    e.PrintAt(-200, 10, "FOLLOWING>REFLECTIION DOUBLING");
     e.FontBold = false;
 }
 

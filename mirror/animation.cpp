@@ -22,12 +22,6 @@ const QColor kTowardsB = RGB(110, 50, 110);
 
 double TowardsA(const Scene& s) { return s.initialAngle * s.pi / 180; }
 
-void PrintAt(forms::Canvas& surface, double x, double y, const QString& text) {
-    surface.CurrentX = x;
-    surface.CurrentY = y;
-    surface.Print(text);
-}
-
 void DrawThickRadii(Anaklasis& screen, const Scene& s) {
     const double r = s.radius;
     screen.DrawWidth = 3;
@@ -59,9 +53,9 @@ void ListPoints(Anaklasis& screen, const Scene& s) {
     for (int i = 1; i <= s.pointCount; ++i) {
         const QString cut =
             s.pointY[i] > 0 ? "First Cut & Following angle= " : "Second Cut & Following angle= ";
-        PrintAt(screen, -0.5 * r, -2 * r + i * r / 6,
-                cut + following + "               2*REFLECTION=" +
-                    Format(s.pointDoubleReflection[i] * 180 / s.pi, "0.00"));
+        screen.PrintAt(-0.5 * r, -2 * r + i * r / 6,
+                       cut + following + "               2*REFLECTION=" +
+                           Format(s.pointDoubleReflection[i] * 180 / s.pi, "0.00"));
     }
 }
 
@@ -76,7 +70,7 @@ void DrawCutArcs(Anaklasis& screen, const Scene& s) {
 void LabelPoints(Anaklasis& screen, const Scene& s) {
     for (int i = 1; i <= s.pointCount; ++i) {
         const double y = s.pointY[i] > 0 ? s.pointY[i] + 0.9 : s.pointY[i] - 0.5;
-        PrintAt(screen, s.pointX[i], y, "P" + Format(i, "0"));
+        screen.PrintAt(s.pointX[i], y, "P" + Format(i, "0"));
     }
 }
 
@@ -87,8 +81,8 @@ void DrawFinalPicture(Anaklasis& screen, const Scene& s) {
     DrawAxes(screen, 3 * r);
     DrawThickRadii(screen, s);
     ListPoints(screen, s);
-    PrintAt(screen, s.ax - 0.2, s.ay - 0.2, "A");
-    PrintAt(screen, s.bx - 0.2, -0.2, "B");
+    screen.PrintAt(s.ax - 0.2, s.ay - 0.2, "A");
+    screen.PrintAt(s.bx - 0.2, -0.2, "B");
     DrawCutArcs(screen, s);
     LabelPoints(screen, s);
 }

@@ -65,8 +65,8 @@ class Sweep {
         screen_.Line(0, 0, p.x, p.y);
         screen_.Line(s_.ax, s_.ay, p.x, p.y);
         screen_.Line(p.x, p.y, e, 0, RGB(255, 0, 0));
-        PrintAt(p.x, p.y - 1, "P");
-        PrintAt(e, -0.2, "E");
+        screen_.PrintAt(p.x, p.y - 1, "P");
+        screen_.PrintAt(e, -0.2, "E");
         forms::ShowFrameAndPause();
         screen_.Cls();
         DrawAnimationBase(screen_, s_);
@@ -100,7 +100,8 @@ class Sweep {
     void ShowProbe(double t, double e, double eBefore) {
         const Point p = At(t);
         screen_.Line(p.x, p.y, e, 0, RGB(0, 255, 0));
-        PrintAt(s_.radius, s_.radius, forms::Format((e - s_.bx) * (eBefore - s_.bx), "0.00"));
+        screen_.PrintAt(s_.radius, s_.radius,
+                        forms::Format((e - s_.bx) * (eBefore - s_.bx), "0.00"));
     }
 
     void DrawReflectedLine(double t, const QColor& color) {
@@ -108,12 +109,6 @@ class Sweep {
             const Point p = At(t);
             screen_.Line(p.x, p.y, *e, 0, color);
         }
-    }
-
-    void PrintAt(double x, double y, const QString& text) {
-        screen_.CurrentX = x;
-        screen_.CurrentY = y;
-        screen_.Print(text);
     }
 
     void Record(double t) {

@@ -50,12 +50,6 @@ void DrawMirrorAndRadii(Anaklasis& screen, const Scene& s) {
     screen.Circle(s.bx, 0, r / 20);
 }
 
-void PrintAt(forms::Canvas& surface, double x, double y, const QString& text) {
-    surface.CurrentX = x;
-    surface.CurrentY = y;
-    surface.Print(text);
-}
-
 void DrawPointsWithRays(Anaklasis& screen, const Scene& s) {
     for (int k = 1; k <= s.pointCount; ++k) {
         const double px = s.pointX[k];
@@ -63,7 +57,7 @@ void DrawPointsWithRays(Anaklasis& screen, const Scene& s) {
         screen.Line(s.ax, s.ay, px, py);
         screen.Line(0, 0, px, py);
         screen.Line(s.bx, 0, px, py);
-        PrintAt(screen, px, py > 0 ? py + 0.9 : py - 0.5, "P" + Format(k, "0"));
+        screen.PrintAt(px, py > 0 ? py + 0.9 : py - 0.5, "P" + Format(k, "0"));
     }
 }
 
@@ -77,15 +71,15 @@ QString CutLabel(int k, int pointCount) {
 void ListPoints(Anaklasis& screen, const Scene& s) {
     const double r = s.radius;
     for (int k = 1; k <= s.pointCount; ++k)
-        PrintAt(
-            screen, -0.4 * r, -2 * r + k * r / 6,
+        screen.PrintAt(
+            -0.4 * r, -2 * r + k * r / 6,
             CutLabel(k, s.pointCount) + Format(180 - s.initialAngle, "0.00") +
                 "       2*REFLECTION= " + Format(s.pointDoubleReflection[k] * 180 / s.pi, "0.00"));
 }
 
 void DrawLabelsAndArcs(Anaklasis& screen, const Scene& s) {
-    PrintAt(screen, s.ax - 1, s.ay - 0.5, "A");
-    PrintAt(screen, s.bx - 1, -0.5, "B");
+    screen.PrintAt(s.ax - 1, s.ay - 0.5, "A");
+    screen.PrintAt(s.bx - 1, -0.5, "B");
     const double towardsA = Radians(s, s.initialAngle);
     screen.DrawWidth = 2;
     screen.Circle(0, 0, s.radius, RGB(0, 0, 255), 0, towardsA);

@@ -51,12 +51,6 @@ void MoveCentreBar(Tomes& zoom, const ZoomSquare& square, double r, double divis
     zoom.PlaceAt(*zoom.xcenter, square.Left(), square.Bottom() + (2 * r / divisor) / 10);
 }
 
-void PrintAt(forms::Canvas& surface, double x, double y, const QString& text) {
-    surface.CurrentX = x;
-    surface.CurrentY = y;
-    surface.Print(text);
-}
-
 } // namespace
 
 void DrawZoomWindow(double psi) {
@@ -76,15 +70,14 @@ void DrawZoomWindow(double psi) {
     zoom.DrawWidth = 4;
     const double w = square.halfWidth;
     if (s.imageIsVirtual) {
-        PrintAt(zoom, s.imageX - 0.995 * w, s.imageY + 0.5 * w,
-                "IMAGE OF PRINCIPAL RAYS  IMAGINARY");
+        zoom.PrintAt(s.imageX - 0.995 * w, s.imageY + 0.5 * w,
+                     "IMAGE OF PRINCIPAL RAYS  IMAGINARY");
         return;
     }
     zoom.PSet(s.imageX, s.imageY, RGB(255, 255, 0));
     zoom.DrawWidth = 1;
     zoom.SetVisible(true);
-    PrintAt(zoom, s.imageX - 0.995 * w, s.imageY + 0.5 * w,
-            "YELLOW POINT: IMAGE OF PRINCIPAL RAYS");
+    zoom.PrintAt(s.imageX - 0.995 * w, s.imageY + 0.5 * w, "YELLOW POINT: IMAGE OF PRINCIPAL RAYS");
 }
 
 void DrawSmallAngleBunch(double psi) {

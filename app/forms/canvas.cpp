@@ -228,6 +228,12 @@ void Canvas::Print(const QString& text) {
     CurrentX = ScaleLeft();
 }
 
+void Canvas::PrintAt(double x, double y, const QString& text) {
+    CurrentX = x;
+    CurrentY = y;
+    Print(text);
+}
+
 void Canvas::Cls() {
     record({.kind = DrawOp::Kind::Cls});
     fitImagesToClient();

@@ -59,6 +59,8 @@ class Canvas {
     void PSet(double x, double y);
     void PSet(double x, double y, const QColor& color);
     void Print(const QString& text);
+    // Print with the top-left corner at (x, y): CurrentX = x, CurrentY = y, then Print.
+    void PrintAt(double x, double y, const QString& text);
     void Cls();
 
     QColor BackColor() const { return backColor_; }

@@ -35,6 +35,12 @@ Qt::PenStyle penStyle(int drawStyle) {
 
 } // namespace
 
+Canvas::Canvas()
+    : screenPainter_(std::make_unique<QPainter>()), retainedPainter_(std::make_unique<QPainter>()) {
+}
+
+Canvas::~Canvas() { endPainting(); }
+
 void Canvas::Scale(double x1, double y1, double x2, double y2) {
     userScale_ = UserScale{x1, y1, x2, y2};
 }
@@ -89,21 +95,91 @@ void Canvas::fitImagesToClient() {
         resizeImages(clientPixels());
 }
 
-void Canvas::paint(const std::function<void(QPainter&)>& draw) {
+QPainter& Canvas::painterOn(QImage& image, QPainter& painter) {
+    if (!painter.isActive()) {
+        painter.begin(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+    }
+    // An open painter keeps the last operation's brush; only a filled circle sets one.
+    painter.setBrush(Qt::NoBrush);
+    return painter;
+}
+
+void Canvas::endPainting() const {
+    drawQueuedLines();
+    if (screenPainter_->isActive())
+        screenPainter_->end();
+    if (retainedPainter_->isActive())
+        retainedPainter_->end();
+}
+
+void Canvas::separateRetainedFromScreen() {
+    endPainting();
+    retained_ = screen_; // shared until the next drawing on the screen copies it
+    retainedIsScreen_ = false;
+}
+
+// Opens the painters an operation needs; false when the operation draws nowhere.
+bool Canvas::prepareToDraw() {
     fitImagesToClient();
     hasDrawn_ = true;
-    auto paintOn = [&](QImage& image) {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setRenderHint(QPainter::TextAntialiasing);
-        draw(p);
-    };
     // Without AutoRedraw nothing keeps a drawing made while the window is hidden.
-    if (AutoRedraw || surfaceShown())
-        paintOn(screen_);
-    if (AutoRedraw)
-        paintOn(retained_);
+    if (!AutoRedraw && !surfaceShown())
+        return false;
+    if (!AutoRedraw && retainedIsScreen_)
+        separateRetainedFromScreen();
+    painterOn(screen_, *screenPainter_);
+    if (drawsOnRetained())
+        painterOn(retained_, *retainedPainter_);
+    return true;
+}
+
+template <typename Draw> void Canvas::paint(const Draw& draw) {
+    if (prepareToDraw()) {
+        drawQueuedLines();
+        draw(*screenPainter_);
+        if (drawsOnRetained())
+            draw(*retainedPainter_);
+    }
     surfaceChanged();
+}
+
+void Canvas::queueLine(const QLineF& line, const QPen& pen) {
+    if (prepareToDraw()) {
+        if (queued_.pen != pen || queued_.onRetained != drawsOnRetained())
+            drawQueuedLines();
+        queued_.lines.push_back(line);
+        queued_.pen = pen;
+        queued_.onRetained = drawsOnRetained();
+    }
+    surfaceChanged();
+}
+
+// The painters are open while lines wait: only endPainting closes them, and it draws these first.
+void Canvas::drawQueuedLines() const {
+    if (queued_.lines.empty())
+        return;
+    auto drawOn = [&](QPainter& p) {
+        p.setPen(queued_.pen);
+        p.drawLines(queued_.lines.data(), static_cast<int>(queued_.lines.size()));
+    };
+    drawOn(*screenPainter_);
+    if (queued_.onRetained)
+        drawOn(*retainedPainter_);
+    queued_.lines.clear();
+}
+
+const QImage& Canvas::ScreenImage() const {
+    if (screen_.isNull()) // nothing drawn yet: the picture is the background
+        const_cast<Canvas*>(this)->fitImagesToClient();
+    endPainting();
+    return screen_;
+}
+
+const QImage& Canvas::RetainedImage() const {
+    ScreenImage();
+    return retainedIsScreen_ ? screen_ : retained_;
 }
 
 void Canvas::record(DrawOp op) {
@@ -114,22 +190,21 @@ void Canvas::record(DrawOp op) {
     recording_->push_back(std::move(op));
 }
 
-void Canvas::drawClippedLine(QPainter& p, double x1, double y1, double x2, double y2) const {
+std::optional<QLineF> Canvas::clippedPixels(double x1, double y1, double x2, double y2) const {
     const auto clipped = ClipSegment({{x1, y1}, {x2, y2}}, visibleWindow(DrawWidth + 2.0));
     if (!clipped)
-        return;
-    p.drawLine(
-        QLineF(ToPixel(clipped->from.x, clipped->from.y), ToPixel(clipped->to.x, clipped->to.y)));
+        return std::nullopt;
+    return QLineF(ToPixel(clipped->from.x, clipped->from.y), ToPixel(clipped->to.x, clipped->to.y));
 }
 
 void Canvas::Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, ForeColor); }
 
 void Canvas::Line(double x1, double y1, double x2, double y2, const QColor& color) {
     record({.kind = DrawOp::Kind::Line, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .color = color});
-    paint([&](QPainter& p) {
-        p.setPen(pen(color));
-        drawClippedLine(p, x1, y1, x2, y2);
-    });
+    if (const auto pixels = clippedPixels(x1, y1, x2, y2))
+        queueLine(*pixels, pen(color));
+    else
+        paint([](QPainter&) {});
     CurrentX = x2;
     CurrentY = y2;
 }
@@ -214,6 +289,7 @@ void Canvas::Print(const QString& text) {
             .color = ForeColor,
             .text = text});
     const QFont font = currentFont();
+    fitImagesToClient(); // the image's resolution sets the text's size
     const QFontMetricsF metrics(font, &screen_);
     if (finite(CurrentX, CurrentY)) {
         const QPointF topLeft = ToPixel(CurrentX, CurrentY);
@@ -236,9 +312,15 @@ void Canvas::PrintAt(double x, double y, const QString& text) {
 
 void Canvas::Cls() {
     record({.kind = DrawOp::Kind::Cls});
-    fitImagesToClient();
-    screen_.fill(backColor_);
-    retained_.fill(backColor_);
+    // Until the first drawing there is no image to clear: a screen of controls alone never needs
+    // one, and a display-sized image costs start-up time and memory.
+    if (!screen_.isNull()) {
+        fitImagesToClient();
+        endPainting();
+        screen_.fill(backColor_);
+    }
+    retained_ = QImage();
+    retainedIsScreen_ = true;
     CurrentX = 0;
     CurrentY = 0;
     surfaceChanged();
@@ -266,8 +348,10 @@ void Canvas::resizeImages(QSize size) {
         }
         return image;
     };
+    endPainting();
     screen_ = resized(screen_);
-    retained_ = resized(retained_);
+    if (!retainedIsScreen_)
+        retained_ = resized(retained_);
 }
 
 } // namespace forms

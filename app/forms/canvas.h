@@ -6,9 +6,12 @@
 
 #include <QFont>
 #include <QImage>
+#include <QLineF>
+#include <QPen>
 #include <QString>
-#include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -23,9 +26,15 @@ enum FillStyleKind { FillSolid = 0, FillTransparent = 1 };
 // Two images back it: the retained image (what AutoRedraw keeps) and the image shown on the
 // screen. With AutoRedraw on, drawing goes to both; with it off, only to the screen image, which
 // is how the animation shows frames that a later redraw does not keep.
+//
+// A redraw is thousands of small operations, so the painters stay open between them and close
+// only when an image is read, cleared or resized; lines in a row with the same pen go to the
+// painter together; and as long as nothing has gone to the screen alone since the last Cls, the
+// two images are one, drawn once.
 class Canvas {
   public:
-    virtual ~Canvas() = default;
+    Canvas();
+    virtual ~Canvas();
 
     // Pen, fill and text state kept between calls, as the screens expect.
     QColor ForeColor = Qt::black;
@@ -74,8 +83,8 @@ class Canvas {
     // Tests record what is drawn; nullptr stops recording.
     void SetRecorder(DrawRecording* recording) { recording_ = recording; }
 
-    const QImage& ScreenImage() const { return screen_; }
-    const QImage& RetainedImage() const { return retained_; }
+    const QImage& ScreenImage() const;
+    const QImage& RetainedImage() const;
 
   protected:
     // Client size in pixels, the hook to repaint the window and whether it is shown, given by
@@ -99,14 +108,34 @@ class Canvas {
     Window visibleWindow(double marginPixels) const;
     QFont currentFont() const;
     QPen pen(const QColor& color) const;
-    void paint(const std::function<void(QPainter&)>& draw);
+    // Lines waiting to be drawn together, all with one pen and on the same images.
+    struct LineBatch {
+        std::vector<QLineF> lines;
+        QPen pen;
+        bool onRetained = false;
+    };
+
+    bool prepareToDraw();
+    bool drawsOnRetained() const { return AutoRedraw && !retainedIsScreen_; }
+    template <typename Draw> void paint(const Draw& draw);
+    void queueLine(const QLineF& line, const QPen& pen);
+    void drawQueuedLines() const;
+    QPainter& painterOn(QImage& image, QPainter& painter);
+    void endPainting() const;
+    void separateRetainedFromScreen();
     void record(DrawOp op);
-    void drawClippedLine(QPainter& p, double x1, double y1, double x2, double y2) const;
+    std::optional<QLineF> clippedPixels(double x1, double y1, double x2, double y2) const;
 
     std::optional<UserScale> userScale_;
     QColor backColor_ = Qt::white;
     QImage retained_;
     QImage screen_;
+    // While set, retained_ is unused and the screen image stands for both.
+    bool retainedIsScreen_ = true;
+    // Declared after the images so that they end before the images go.
+    std::unique_ptr<QPainter> screenPainter_;
+    std::unique_ptr<QPainter> retainedPainter_;
+    mutable LineBatch queued_;
     DrawRecording* recording_ = nullptr;
     bool hasDrawn_ = false;
 };

@@ -75,9 +75,13 @@ void Form::PlaceAt(QWidget& control, double x, double y) { control.move(ToPixel(
 Point2 Form::PlaceOf(const QWidget& control) const { return ToUser(control.pos()); }
 
 void Form::paintEvent(QPaintEvent*) {
-    fitImagesToClient();
     QPainter p(this);
-    p.drawImage(0, 0, ScreenImage());
+    if (hasDrawn()) {
+        fitImagesToClient();
+        p.drawImage(0, 0, ScreenImage());
+    } else {
+        p.fillRect(rect(), BackColor());
+    }
     p.setRenderHint(QPainter::Antialiasing);
     for (const auto& line : lines_)
         line->PaintOn(p);

@@ -115,9 +115,20 @@ void Canvas::endPainting() const {
 }
 
 void Canvas::separateRetainedFromScreen() {
+    if (!drawnSinceCls_) {
+        retainedIs_ = Retained::Background;
+        return;
+    }
     endPainting();
     retained_ = screen_; // shared until the next drawing on the screen copies it
-    retainedIsScreen_ = false;
+    retainedIs_ = Retained::OwnImage;
+}
+
+void Canvas::giveRetainedItsOwnImage() {
+    if (retainedIs_ != Retained::Background)
+        return;
+    retained_ = blankImage(screen_.deviceIndependentSize().toSize());
+    retainedIs_ = Retained::OwnImage;
 }
 
 // Opens the painters an operation needs; false when the operation draws nowhere.
@@ -127,11 +138,14 @@ bool Canvas::prepareToDraw() {
     // Without AutoRedraw nothing keeps a drawing made while the window is hidden.
     if (!AutoRedraw && !surfaceShown())
         return false;
-    if (!AutoRedraw && retainedIsScreen_)
+    if (!AutoRedraw && retainedIs_ == Retained::TheScreen)
         separateRetainedFromScreen();
+    drawnSinceCls_ = true;
     painterOn(screen_, *screenPainter_);
-    if (drawsOnRetained())
+    if (drawsOnRetained()) {
+        giveRetainedItsOwnImage();
         painterOn(retained_, *retainedPainter_);
+    }
     return true;
 }
 
@@ -179,7 +193,8 @@ const QImage& Canvas::ScreenImage() const {
 
 const QImage& Canvas::RetainedImage() const {
     ScreenImage();
-    return retainedIsScreen_ ? screen_ : retained_;
+    const_cast<Canvas*>(this)->giveRetainedItsOwnImage();
+    return retainedIs_ == Retained::TheScreen ? screen_ : retained_;
 }
 
 void Canvas::record(DrawOp op) {
@@ -320,7 +335,8 @@ void Canvas::Cls() {
         screen_.fill(backColor_);
     }
     retained_ = QImage();
-    retainedIsScreen_ = true;
+    retainedIs_ = Retained::TheScreen;
+    drawnSinceCls_ = false;
     CurrentX = 0;
     CurrentY = 0;
     surfaceChanged();
@@ -331,17 +347,22 @@ void Canvas::SetBackColor(const QColor& color) {
     Cls();
 }
 
-void Canvas::resizeImages(QSize size) {
+QImage Canvas::blankImage(QSize size) const {
     // Images at the display's own pixel density keep the drawings sharp on high-DPI screens.
     const double ratio = pixelRatio();
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    // Text sizes in points must come out as on the screen's widgets.
+    const int dotsPerMeter = qRound(kTwipsPerInch / TwipsPerPixel() / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(backColor_);
+    return image;
+}
+
+void Canvas::resizeImages(QSize size) {
     auto resized = [&](const QImage& old) {
-        QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        // Text sizes in points must come out as on the screen's widgets.
-        const int dotsPerMeter = qRound(kTwipsPerInch / TwipsPerPixel() / 0.0254);
-        image.setDotsPerMeterX(dotsPerMeter);
-        image.setDotsPerMeterY(dotsPerMeter);
-        image.fill(backColor_);
+        QImage image = blankImage(size);
         if (!old.isNull()) {
             QPainter p(&image);
             p.drawImage(QPointF(0, 0), old);
@@ -350,7 +371,7 @@ void Canvas::resizeImages(QSize size) {
     };
     endPainting();
     screen_ = resized(screen_);
-    if (!retainedIsScreen_)
+    if (retainedIs_ == Retained::OwnImage)
         retained_ = resized(retained_);
 }
 

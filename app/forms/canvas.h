@@ -116,13 +116,15 @@ class Canvas {
     };
 
     bool prepareToDraw();
-    bool drawsOnRetained() const { return AutoRedraw && !retainedIsScreen_; }
+    bool drawsOnRetained() const { return AutoRedraw && retainedIs_ != Retained::TheScreen; }
     template <typename Draw> void paint(const Draw& draw);
     void queueLine(const QLineF& line, const QPen& pen);
     void drawQueuedLines() const;
     QPainter& painterOn(QImage& image, QPainter& painter);
     void endPainting() const;
     void separateRetainedFromScreen();
+    void giveRetainedItsOwnImage();
+    QImage blankImage(QSize size) const;
     void record(DrawOp op);
     std::optional<QLineF> clippedPixels(double x1, double y1, double x2, double y2) const;
 
@@ -130,8 +132,12 @@ class Canvas {
     QColor backColor_ = Qt::white;
     QImage retained_;
     QImage screen_;
-    // While set, retained_ is unused and the screen image stands for both.
-    bool retainedIsScreen_ = true;
+    // The retained picture gets an image of its own only once it differs from both the screen
+    // and the background: an animation's frames, each a Cls and drawing with AutoRedraw off,
+    // then copy nothing.
+    enum class Retained { TheScreen, Background, OwnImage };
+    Retained retainedIs_ = Retained::TheScreen;
+    bool drawnSinceCls_ = false;
     // Declared after the images so that they end before the images go.
     std::unique_ptr<QPainter> screenPainter_;
     std::unique_ptr<QPainter> retainedPainter_;

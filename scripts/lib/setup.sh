@@ -35,8 +35,10 @@ install_missing_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# Configures and builds one of the presets in CMakePresets.json ("default" unless named).
 build_project() {
+    local preset="${1:-default}"
     cd "$PROJECT_ROOT"
-    cmake --preset default >/dev/null
-    cmake --build --preset default
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset"
 }

@@ -108,6 +108,22 @@ TEST_F(CanvasTest, AutoRedrawOffDrawsOnTheScreenOnlyAndClsErasesBoth) {
     EXPECT_EQ(form.CurrentY, 0);
 }
 
+// An animation: Cls, a frame with AutoRedraw off, then the final picture with it on again.
+TEST_F(CanvasTest, AFrameAfterClsIsNotKeptButTheDrawingAfterItIs) {
+    form.Show();
+    form.Line(-10, 0, 10, 0, kRed);
+    form.Cls();
+    form.AutoRedraw = false;
+    form.Line(0, -5, 0, 5, kBlue);
+    EXPECT_TRUE(IsBackground(form.RetainedImage(), 100, 20));
+    form.AutoRedraw = true;
+    form.Line(-10, 0, 10, 0, kRed);
+    EXPECT_TRUE(HasColorNear(form.ScreenImage(), 100, 20, kBlue));
+    EXPECT_TRUE(HasColorNear(form.ScreenImage(), 20, 50, kRed));
+    EXPECT_TRUE(IsBackground(form.RetainedImage(), 100, 20));
+    EXPECT_TRUE(HasColorNear(form.RetainedImage(), 20, 50, kRed));
+}
+
 TEST_F(CanvasTest, DrawingOnAHiddenFormWithoutAutoRedrawIsLost) {
     form.AutoRedraw = false;
     form.Line(-10, 0, 10, 0, kRed);

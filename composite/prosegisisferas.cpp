@@ -25,6 +25,9 @@ constexpr double kFirstBoxTop = 960, kBoxRowHeight = 360;
 Prosegisisferas::Prosegisisferas()
     : Form("Verantes's Algorithm", TitleBarText(), Frame::Borderless) {
     SetClientSize(10890, 5865);
+    // Ten mirrors with all their rays are some 12,000 segments: antialiased, one rebuild takes
+    // longer than a frame, and a scroll bar dragged over it stutters.
+    SmoothEdges = false;
     const LabelStyle white{DefaultControlFont(), TitleBarText()};
     HScroll1 = new ScrollBar(*this, Qt::Horizontal, 20, 79, 73, 10, {360, 360, 3615, 375});
     HScroll1->setAccessibleName("initial angle");

@@ -98,8 +98,11 @@ void Canvas::fitImagesToClient() {
 QPainter& Canvas::painterOn(QImage& image, QPainter& painter) {
     if (!painter.isActive()) {
         painter.begin(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
+    }
+    if (painter.testRenderHint(QPainter::Antialiasing) != SmoothEdges) {
+        drawQueuedLines(); // they were queued under the other setting
+        painter.setRenderHint(QPainter::Antialiasing, SmoothEdges);
     }
     // An open painter keeps the last operation's brush; only a filled circle sets one.
     painter.setBrush(Qt::NoBrush);

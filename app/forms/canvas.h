@@ -49,6 +49,8 @@ class Canvas {
     double CurrentX = 0;
     double CurrentY = 0;
     bool AutoRedraw = false;
+    // Antialiased lines and circles; a screen of many thousand segments may trade it for speed.
+    bool SmoothEdges = true;
 
     // (x1, y1) is the top-left corner of the client area, (x2, y2) the bottom-right; y2 < y1
     // makes y grow upwards.

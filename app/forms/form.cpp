@@ -74,7 +74,17 @@ void Form::PlaceAt(QWidget& control, double x, double y) { control.move(ToPixel(
 
 Point2 Form::PlaceOf(const QWidget& control) const { return ToUser(control.pos()); }
 
+// A redraw is thousands of operations and asking the toolkit for a repaint is not free: one
+// request until the next paint is enough. A hidden window ignores requests, so none is counted.
+void Form::surfaceChanged() {
+    if (repaintRequested_ || !isVisible() || !updatesEnabled())
+        return;
+    repaintRequested_ = true;
+    update();
+}
+
 void Form::paintEvent(QPaintEvent*) {
+    repaintRequested_ = false;
     QPainter p(this);
     if (hasDrawn()) {
         fitImagesToClient();

@@ -52,7 +52,7 @@ class Form : public QWidget, public Canvas {
 
   protected:
     QSize clientPixels() const override { return size(); }
-    void surfaceChanged() override { update(); }
+    void surfaceChanged() override;
     bool surfaceShown() const override { return isVisible(); }
     double pixelRatio() const override { return devicePixelRatioF(); }
     void paintEvent(QPaintEvent* event) override;
@@ -62,6 +62,7 @@ class Form : public QWidget, public Canvas {
     void copyPictureToClipboard();
 
     std::vector<std::unique_ptr<LineControl>> lines_;
+    bool repaintRequested_ = false;
 };
 
 } // namespace forms

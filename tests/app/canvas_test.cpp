@@ -1,6 +1,8 @@
 #include "app/forms/screen_metrics.h"
 #include "tests/support/test_form.h"
 
+#include <QScreen>
+#include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -124,12 +126,55 @@ TEST_F(CanvasTest, AFrameAfterClsIsNotKeptButTheDrawingAfterItIs) {
     EXPECT_TRUE(HasColorNear(form.RetainedImage(), 20, 50, kRed));
 }
 
+// Pixels of red lines that are neither background nor pure red, in rows [top, bottom): their
+// smoothed edges.
+int BlendedPixels(const QImage& image, int top, int bottom) {
+    int blended = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            blended += c != Qt::white && c != QColor(255, 0, 0);
+        }
+    return blended;
+}
+
+// The setting counts when a line is drawn, even if the painter gets it later with others.
+TEST_F(CanvasTest, SmoothEdgesOffDrawsLinesInPureColourAndCanChangeBetweenLines) {
+    form.SmoothEdges = false;
+    form.Line(-10, -5, 10, -1, kRed); // rows 60 to 100
+    form.SmoothEdges = true;
+    form.Line(-10, 1, 10, 5, kRed); // rows 0 to 40
+    EXPECT_EQ(BlendedPixels(form.ScreenImage(), 50, 100), 0);
+    EXPECT_GT(BlendedPixels(form.ScreenImage(), 0, 50), 100);
+}
+
 TEST_F(CanvasTest, DrawingOnAHiddenFormWithoutAutoRedrawIsLost) {
     form.AutoRedraw = false;
     form.Line(-10, 0, 10, 0, kRed);
     form.Show();
     EXPECT_TRUE(IsBackground(form.ScreenImage(), 20, 50));
     EXPECT_TRUE(IsBackground(form.ScreenImage(), 20, 49));
+}
+
+// What the X server shows of the form, not what the form holds.
+QImage OnTheDisplay(QWidget& window) {
+    QCoreApplication::processEvents();
+    return window.screen()->grabWindow(window.winId()).toImage();
+}
+
+// Drawings in a row ask for one repaint between them; none of them may be left off the display.
+TEST_F(CanvasTest, EveryDrawingReachesTheDisplay) {
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.Line(-10, 2, 10, 2, kRed);
+    EXPECT_TRUE(HasColorNear(OnTheDisplay(form), 100, 30, kRed));
+    form.Line(-10, -2, 10, -2, kBlue);
+    EXPECT_TRUE(HasColorNear(OnTheDisplay(form), 100, 70, kBlue));
+    form.Hide();
+    form.Line(0, -5, 0, 5, kRed);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_TRUE(HasColorNear(OnTheDisplay(form), 100, 10, kRed));
 }
 
 TEST_F(CanvasTest, HugeLinesLandOnTheRightPixelsAndNonFiniteOnesAreSkipped) {

@@ -144,10 +144,7 @@ TEST(AnimatedSolution, WithoutSolutionsDrawsNoPointsAndNoListing) {
 
 TEST(AnimatedSolution, AtInitialAngle180TheArcsAreTheTwoHalves) {
     const forms::DrawRecording ops = Animate(70, 50, 180);
-    std::vector<DrawOp> arcs;
-    for (const DrawOp& op : OfKind(ops, DrawOp::Kind::Circle))
-        if (op.isArc)
-            arcs.push_back(op);
+    const std::vector<DrawOp> arcs = ArcsOf(ops);
     ASSERT_EQ(arcs.size(), 2u);
     EXPECT_EQ(arcs[0].color, QColor(0, 0, 255));
     EXPECT_DOUBLE_EQ(arcs[0].start, 0);

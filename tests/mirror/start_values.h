@@ -43,6 +43,15 @@ inline std::vector<forms::DrawOp> OfKind(const forms::DrawRecording& ops,
     return found;
 }
 
+// The arcs among the circles drawn, in drawing order.
+inline std::vector<forms::DrawOp> ArcsOf(const forms::DrawRecording& ops) {
+    std::vector<forms::DrawOp> arcs;
+    for (const forms::DrawOp& op : OfKind(ops, forms::DrawOp::Kind::Circle))
+        if (op.isArc)
+            arcs.push_back(op);
+    return arcs;
+}
+
 inline std::vector<QString> PrintedTexts(const forms::DrawRecording& ops) {
     std::vector<QString> texts;
     for (const forms::DrawOp& op : OfKind(ops, forms::DrawOp::Kind::Print))

@@ -21,4 +21,6 @@ void DrawPolygonCircle(forms::Canvas& canvas, double centreX, double radius, int
         DrawLine(canvas, rim(k), rim(k + 1), color);
 }
 
+double RightEdge(const forms::Canvas& canvas) { return canvas.ScaleLeft() + canvas.ScaleWidth(); }
+
 } // namespace composite

@@ -14,5 +14,7 @@ void DrawLine(forms::Canvas& canvas, geometry::PlanePoint from, geometry::PlaneP
 // takes the current DrawStyle piece by piece.
 void DrawPolygonCircle(forms::Canvas& canvas, double centreX, double radius, int pieces,
                        const QColor& color);
+// The abscissa of the drawing's right edge, which the display's shape decides.
+double RightEdge(const forms::Canvas& canvas);
 
 } // namespace composite

@@ -22,6 +22,7 @@ const QColor kCyan = RGB(0, 255, 255);
 const QColor kRed = RGB(255, 0, 0);
 const QColor kGreen = RGB(0, 255, 0);
 const QColor kPink = RGB(255, 0, 255);
+const QColor kOrange = RGB(255, 128, 0);
 
 PlanePoint endPoint(const CompositeMirror& chain, int k) { return chain.EndPoint(k); }
 
@@ -32,8 +33,8 @@ void limitingRay(Prosegisisferas& s, PlanePoint from, double f, double xe) {
 
 void firstMirrorLimitingRays(Prosegisisferas& s, const CompositeMirror& chain) {
     s.DrawStyle = Dash;
-    limitingRay(s, endPoint(chain, 1), chain.SecondFocus(), 5 * R);
-    limitingRay(s, endPoint(chain, 0), chain.FirstFocus(), 5 * R);
+    limitingRay(s, endPoint(chain, 1), chain.SecondFocus(), RightEdge(s));
+    limitingRay(s, endPoint(chain, 0), chain.FirstFocus(), RightEdge(s));
     s.DrawStyle = Solid;
 }
 
@@ -42,12 +43,12 @@ void addedMirrorLimitingRays(Prosegisisferas& s, const CompositeMirror& chain, i
     const PlanePoint far = endPoint(chain, i + 1);
     const PlanePoint near = endPoint(chain, i);
     if (chain.mirrorsToLeft) {
-        limitingRay(s, far, chain.pointE, 5 * R);
-        limitingRay(s, near, chain.pointD, 5 * R);
+        limitingRay(s, far, chain.pointE, RightEdge(s));
+        limitingRay(s, near, chain.pointD, RightEdge(s));
     } else {
         // Towards the side of the axis on which the ray crosses it.
-        limitingRay(s, far, chain.pointD, far.x < chain.pointD ? 5 * R : -5 * R);
-        limitingRay(s, near, chain.pointE, chain.pointE > near.x ? 5 * R : -5 * R);
+        limitingRay(s, far, chain.pointD, far.x < chain.pointD ? RightEdge(s) : -5 * R);
+        limitingRay(s, near, chain.pointE, chain.pointE > near.x ? RightEdge(s) : -5 * R);
     }
     s.ForeColor = RGB(0, 0, 0);
     s.DrawStyle = Solid;
@@ -100,7 +101,7 @@ void parabolas(Prosegisisferas& s, const CompositeMirror& chain) {
     const struct {
         double focus;
         QColor color;
-    } parabolas[] = {{chain.pointD, kRed},
+    } parabolas[] = {{chain.pointD, kOrange},
                      {chain.pointE, s.ForeColor},
                      {0.5 * (chain.pointD + chain.pointE), kPink}};
     printParabolaLegend(s);

@@ -158,7 +158,7 @@ void BuildCompositeMirror() {
     }
     geometry::CompositeMirror& chain = TheCompositeMirror();
     s.Circle(chain.pointE, 0, 0.8);
-    s.Line(0, 0, 5 * R, 0);
+    s.Line(0, 0, composite::RightEdge(s), 0);
     maxMirrors = s.HScroll3->Value() - 1;
     chain.BuildChain(maxMirrors);
     for (int i = 0; i <= chain.addedMirrors; ++i)

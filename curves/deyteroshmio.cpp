@@ -39,6 +39,9 @@ void ShowMirrorWindow(Parastasi& diagram, double left, int r) {
     diagram.Show();
     diagram.Scale(-1.1 * r, 1.1 * r, 1.1 * r, -1.1 * r);
     diagram.AutoRedraw = false;
+    // The window comes back from the mirror screen's angle diagram or from a finished trace.
+    diagram.Cls();
+    diagram.HideTracingLines();
     diagram.Circle(0, 0, r);
 }
 

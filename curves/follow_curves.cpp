@@ -6,24 +6,51 @@
 #include "app/forms/input_blocker.h"
 #include "app/forms/message_box.h"
 #include "app/forms/screen_metrics.h"
+#include "curves/angle_samples.h"
 #include "curves/parastasi.h"
 #include "curves/simianaklasis.h"
+#include "geometry/cut_sweep.h"
 #include "geometry/scene.h"
 
 #include <cmath>
+#include <deque>
+#include <vector>
 
 using forms::Format;
 using geometry::Scene;
 
 namespace {
 
-double Difference(const Scene& s, int j) { return s.curveA[j] - s.curveB[j]; }
+// The reflection points still ahead of the trace on each arc, in the order it meets them. The
+// curves alone cannot tell them: they jump where B lies outside the mirror, they are not
+// neighbours across the seam between the arcs, and they may meet exactly on a sample.
+class PointsAhead {
+  public:
+    explicit PointsAhead(const Scene& s)
+        : first_(DegreesOn(s, geometry::FirstCutArc(s))),
+          second_(DegreesOn(s, geometry::SecondCutArc(s))) {}
 
-// Whether the two curves change sides between sample j and one of its neighbours.
-bool CrossesAt(const Scene& s, int j) {
-    return Difference(s, j - 1) * Difference(s, j) < 0 ||
-           Difference(s, j) * Difference(s, j + 1) < 0;
-}
+    // The points the trace has reached or just passed at this sample; each is given once.
+    std::vector<double> ReachedAt(curves::SamplePoint sample) {
+        std::deque<double>& ahead = sample.arc == curves::Arc::First ? first_ : second_;
+        std::vector<double> reached;
+        while (!ahead.empty() && ahead.front() >= sample.degrees) {
+            reached.push_back(ahead.front());
+            ahead.pop_front();
+        }
+        return reached;
+    }
+
+  private:
+    static std::deque<double> DegreesOn(const Scene& s, geometry::SweptArc arc) {
+        std::deque<double> degrees;
+        for (const double angle : geometry::ReflectionAnglesOn(s, arc))
+            degrees.push_back(angle * 180 / s.pi);
+        return degrees;
+    }
+
+    std::deque<double> first_, second_;
+};
 
 // A marker's frame is centred vertically on its curve, with its left edge at the sample's angle.
 void PlaceMarker(Simianaklasis& curves, forms::ShapeControl& marker, double angle, double value) {
@@ -77,25 +104,24 @@ void FollowTheCurves() {
     curves.Shape3->show();
     ShowDrawingWindow(diagram, curves, s.radius);
     s.pi = 4 * std::atan(1.0);
-    const int last = s.curveLast;
-    for (int i = 0; i <= last; ++i) {
+    PointsAhead points(s);
+    int i = 0;
+    for (const curves::SamplePoint sample : curves::SamplePoints(s.initialAngle)) {
         PlaceMarker(curves, *curves.Shape2, s.curveTheta[i], s.curveA[i]);
         PlaceMarker(curves, *curves.Shape3, s.curveTheta[i], s.curveB[i]);
         diagram.Cls();
-        if (i > 0 && CrossesAt(s, i)) {
-            if (CrossesAt(s, i + 1))
-                ++i;
-            SetLineWidths(diagram, 3);
+        const std::vector<double> reached = points.ReachedAt(sample);
+        SetLineWidths(diagram, reached.empty() ? 1 : 3);
+        for (const double angle : reached) {
             diagram.Circle(0, 0, s.radius);
-            forms::MsgBox("Angle at which the two points are joined= " +
-                          Format(s.curveTheta[i], "0"));
-        } else {
-            SetLineWidths(diagram, 1);
+            forms::MsgBox("Angle at which the two points are joined= " + Format(angle, "0"));
         }
         DrawSample(diagram, s, s.curveTheta[i]);
         forms::ShowFrameAndPause();
+        ++i;
     }
     curves.Shape2->hide();
     curves.Shape3->hide();
+    diagram.HideTracingLines();
     diagram.SetVisible(false);
 }

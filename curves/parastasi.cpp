@@ -11,6 +11,13 @@ Parastasi::Parastasi()
     SetClientSize(4680, 3195);
 }
 
+void Parastasi::HideTracingLines() {
+    for (LineControl* line : {&Line1, &Line2, &Line3}) {
+        line->SetVisible(false);
+        line->SetBorderWidth(1);
+    }
+}
+
 Parastasi& parastasi() {
     static LazyScreen<Parastasi> screen;
     return screen();

@@ -58,8 +58,6 @@ void Simianaklasis::Command2_Click() {
     DrawMirrorSolution();
     if (mirror.Check1->Value() == 1)
         DrawSchoolTheory(mirror.AxisAngle());
-    Shape2->show();
-    Shape3->show();
 
     Parastasi& diagram = parastasi();
     ShowDiagramWindowBesideMirror();

@@ -67,7 +67,7 @@ PlanePoint CompositeMirror::EndPoint(int i) const {
 
 double CompositeMirror::AngleFromCentre(int i, int k) const {
     const PlanePoint p = EndPoint(k);
-    return std::atan(p.y / (p.x - centreX[i]));
+    return std::atan2(p.y, p.x - centreX[i]);
 }
 
 } // namespace geometry

@@ -52,7 +52,7 @@ struct CompositeMirror {
 
     // A(i) in the labels' numbering: A0 is the free end, A(i) for i >= 1 is mirrorEnd(i - 1).
     PlanePoint EndPoint(int i) const;
-    // Polar angle of A(k) seen from the centre of mirror i, between -90 and 90 degrees.
+    // Polar angle of A(k) seen from the centre of mirror i, between -180 and 180 degrees.
     double AngleFromCentre(int i, int k) const;
 
   private:

@@ -1,9 +1,6 @@
 #include "geometry/paraxial.h"
 
-#include "geometry/angles.h"
-
 #include <cmath>
-#include <numbers>
 
 namespace geometry {
 
@@ -24,15 +21,16 @@ PlanePoint OpticalAxis::At(double u, double w) const {
     return {u * std::cos(psi) - w * std::sin(psi), u * std::sin(psi) + w * std::cos(psi)};
 }
 
+// The normal at V runs along the axis; reflecting the direction V->A about it gives the way
+// the ray from A leaves V, whichever side of the axis A lies on.
 std::optional<double> PoleRayReflectionAngle(PlanePoint a, const OpticalAxis& axis) {
     const PlanePoint v = axis.Pole();
     if (std::hypot(a.x - v.x, a.y - v.y) < kOnAxisTolerance * axis.radius)
         return std::nullopt;
-    const double c = CosAngleAtPoint(a.x, a.y, v.x, v.y, 0, 0);
-    // A right angle at V is the limit of the arc tangent as c goes to 0.
-    const double beta =
-        c == 0 ? std::numbers::pi / 2 : std::atan(std::sqrt(std::abs(1 - c * c)) / c);
-    return -std::numbers::pi + axis.psi + beta;
+    const PlanePoint towardsA{a.x - v.x, a.y - v.y};
+    const PlanePoint normal{std::cos(axis.psi), std::sin(axis.psi)};
+    const double along = towardsA.x * normal.x + towardsA.y * normal.y;
+    return std::atan2(2 * along * normal.y - towardsA.y, 2 * along * normal.x - towardsA.x);
 }
 
 std::optional<ParaxialImage> ConstructParaxialImage(PlanePoint a, const OpticalAxis& axis) {

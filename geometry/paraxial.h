@@ -19,9 +19,8 @@ struct OpticalAxis {
     PlanePoint Pole() const { return At(radius, 0); }
 };
 
-// The direction angle of the principal ray through the pole after its reflection at V, as the
-// school construction takes it: the angle at V between VA and VO, turned from the direction VO.
-// None when A lies on V, where that angle does not exist.
+// The direction angle of the principal ray from A through the pole V after its reflection at V.
+// None when A lies on V, where there is no such ray.
 std::optional<double> PoleRayReflectionAngle(PlanePoint a, const OpticalAxis& axis);
 
 // The construction of the image of A by the mirror equation 1/s + 1/s' = 1/f, f = R/2.

@@ -135,11 +135,11 @@ void Anaklasis::Check1_Click() {
     const bool on = Check1->Value() == 1;
     for (QWidget* dependant : std::initializer_list<QWidget*>{goniaaxona1, Label4, Check2})
         dependant->setVisible(on);
-    if (!on) {
-        deltagonia->hide();
-        Label5->hide();
+    const bool bunchOn = on && Check2->Value() == 1;
+    deltagonia->setVisible(bunchOn);
+    Label5->setVisible(bunchOn);
+    if (!on)
         HideZoomWindowIfOpen(); // its picture belongs to the overlay just switched off
-    }
     Cls();
     if (on)
         RedrawWithSchoolTheory();

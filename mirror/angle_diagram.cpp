@@ -5,7 +5,6 @@
 #include "curves/parastasi.h"
 #include "geometry/scene.h"
 
-#include <algorithm>
 #include <cmath>
 
 using forms::Canvas;
@@ -19,21 +18,33 @@ const QColor kGreen = RGB(0, 255, 0);
 const QColor kBlue = RGB(0, 0, 255);
 const QColor kOlive = RGB(155, 155, 0);
 
+// An angle as the arc drawing wants it: in 0 .. 2 pi, where no radius is drawn with it.
+double Positive(double angle, double pi) {
+    const double turned = std::fmod(angle, 2 * pi);
+    return turned < 0 ? turned + 2 * pi : turned;
+}
+
+// The arc runs counterclockwise from `from` to `to`; the angle APB is less than a half turn, so
+// of the two ways round the shorter one lies inside it.
+struct ArcEnds {
+    double from, to;
+};
+ArcEnds InsideAngle(double towardsA, double towardsB, double pi) {
+    const double a = Positive(towardsA, pi);
+    const double b = Positive(towardsB, pi);
+    return Positive(b - a, pi) <= pi ? ArcEnds{a, b} : ArcEnds{b, a};
+}
+
 struct Diagram {
     double px, py;   // the reflection point shown
     double arc;      // radius of the two angle arcs
-    double a1, a2;   // directions from P towards A and towards B, in -pi .. 0
+    ArcEnds apb;     // the angle APB, counterclockwise
     double towardsA; // the initial angle in radians
 };
 
 // With four points the third, with three the second, otherwise the last; with none the unused
 // entry 0, which leaves P at O.
 int PointShown(const Scene& s) { return s.pointCount > 2 ? s.pointCount - 1 : s.pointCount; }
-
-// The direction of the line from P to (x, y), taken towards negative y.
-double DirectionBelow(double dx, double dy, double pi) {
-    return dy != 0 ? -std::atan(dx / dy) - pi / 2 : -pi / 2;
-}
 
 Diagram DiagramFirstPart(Parastasi& d, Scene& s) {
     const double r = s.radius;
@@ -56,11 +67,8 @@ Diagram DiagramFirstPart(Parastasi& d, Scene& s) {
     const double arc =
         0.9 * std::sqrt((endX - s.ax) * (endX - s.ax) + (endY - s.ay) * (endY - s.ay));
     s.pi = 4 * std::atan(1.0);
-    return {px,
-            py,
-            arc,
-            DirectionBelow(s.ax - px, s.ay - py, s.pi),
-            DirectionBelow(s.bx - px, 0 - py, s.pi),
+    return {px, py, arc,
+            InsideAngle(std::atan2(s.ay - py, s.ax - px), std::atan2(0 - py, s.bx - px), s.pi),
             towardsA};
 }
 
@@ -78,12 +86,10 @@ void LegendFirstPart(Etiketa& e) {
 
 void DiagramSecondPart(Parastasi& d, Scene& s, const Diagram& g) {
     const double r = s.radius;
-    const double twoPi = 2 * s.pi;
     d.FillStyle = forms::FillSolid;
     d.FillColor = RGB(0, 0, 200);
     d.DrawWidth = 3;
-    // Both ends are made positive so that the arc draws no radii.
-    d.Circle(g.px, g.py, g.arc, kRed, std::min(g.a1, g.a2) + twoPi, std::max(g.a1, g.a2) + twoPi);
+    d.Circle(g.px, g.py, g.arc, kRed, g.apb.from, g.apb.to);
     if (s.initialAngle != 180)
         d.Circle(0, 0, g.arc, kGreen, g.towardsA, s.pi);
     d.DrawWidth = 1;

@@ -50,27 +50,29 @@ void DrawSchoolTheory(double axisAngle) {
         Line(mirror, v, Along(v, 15, {std::cos(*gamma), std::sin(*gamma)}), RGB(0, 0, 255));
     }
     mirror.DrawWidth = 1;
-    DrawParaxialImage(s.ax, s.ay, psi);
+    const bool imageIsFinite = DrawParaxialImage(s.ax, s.ay, psi);
     mirror.DrawStyle = forms::Solid;
 
     if (mirror.Check2->Value() == 1)
-        DrawZoomWindow(psi);
+        DrawZoomWindow(psi, imageIsFinite);
     else
         HideZoomWindow(mirror);
 
+    if (!imageIsFinite)
+        return;
     mirror.DrawWidth = 2;
     mirror.PSet(s.imageX, s.imageY, RGB(255, 255, 0));
     mirror.DrawWidth = 1;
 }
 
-void DrawParaxialImage(double ax, double ay, double psi) {
+bool DrawParaxialImage(double ax, double ay, double psi) {
     geometry::Scene& s = geometry::TheScene();
     Anaklasis& mirror = anaklasis();
     const geometry::OpticalAxis axis{psi, static_cast<double>(s.radius)};
     const PlanePoint a{ax, ay};
     const auto construction = geometry::ConstructParaxialImage(a, axis);
     if (!construction)
-        return;
+        return false;
     const PlanePoint v = axis.Pole();
     const PlanePoint i = construction->image;
     const PlanePoint q = construction->q;
@@ -95,4 +97,5 @@ void DrawParaxialImage(double ax, double ay, double psi) {
     mirror.PSet(i.x, i.y, RGB(255, 255, 0));
     mirror.PSet(f.x, f.y, RGB(0, 255, 0));
     mirror.DrawWidth = 1;
+    return true;
 }

@@ -7,5 +7,6 @@ void DrawSchoolTheory(double axisAngle);
 
 // The principal rays from A and the image point of the mirror equation for the axis whose pole
 // lies in the direction psi (radians); stores the focal point and the image point in the scene.
-// With A in the focal plane it draws nothing and the stored points stay as they were.
-void DrawParaxialImage(double ax, double ay, double psi);
+// With A in the focal plane the image lies at infinity: it draws nothing, the stored points stay
+// as they were, and it answers false.
+bool DrawParaxialImage(double ax, double ay, double psi);

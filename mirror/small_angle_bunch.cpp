@@ -51,9 +51,15 @@ void MoveCentreBar(Tomes& zoom, const ZoomSquare& square, double r, double divis
     zoom.PlaceAt(*zoom.xcenter, square.Left(), square.Bottom() + (2 * r / divisor) / 10);
 }
 
+// The square moves with the image as well as with the centre bars.
+void ShowCentreCaptions(Tomes& zoom, const ZoomSquare& square) {
+    zoom.Label1->setText("center x =" + forms::Format(square.centreX, "0.00"));
+    zoom.Label2->setText("center y =" + forms::Format(square.centreY, "0.00"));
+}
+
 } // namespace
 
-void DrawZoomWindow(double psi) {
+void DrawZoomWindow(double psi, bool imageIsFinite) {
     Scene& s = geometry::TheScene();
     Tomes& zoom = tomes();
     zoom.AutoRedraw = true;
@@ -65,7 +71,10 @@ void DrawZoomWindow(double psi) {
     const ZoomSquare square = CurrentZoomSquare(s);
     ScaleZoomWindow(zoom, square);
     MoveCentreBar(zoom, square, s.radius, s.zoomDivisor);
+    ShowCentreCaptions(zoom, square);
     DrawSmallAngleBunch(psi);
+    if (!imageIsFinite)
+        return;
 
     zoom.DrawWidth = 4;
     const double w = square.halfWidth;

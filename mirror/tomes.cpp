@@ -1,7 +1,6 @@
 #include "mirror/tomes.h"
 
 #include "app/forms/controls.h"
-#include "app/forms/format.h"
 #include "app/forms/lazy_screen.h"
 #include "geometry/scene.h"
 #include "mirror/anaklasis.h"
@@ -37,18 +36,9 @@ Tomes::Tomes() : Form("ZOOMING", WindowBackground()) {
 
 void Tomes::zoumerno_Change() { RedrawSchoolTheory(); }
 
-// The centre labels show the centre of the square, not the shift that the bar sets.
-void Tomes::xcenter_Change() {
-    RedrawSchoolTheory();
-    const geometry::Scene& s = geometry::TheScene();
-    Label1->setText("center x =" + Format(s.imageX + s.zoomCenterX, "0.00"));
-}
+void Tomes::xcenter_Change() { RedrawSchoolTheory(); }
 
-void Tomes::ycenter_Change() {
-    RedrawSchoolTheory();
-    const geometry::Scene& s = geometry::TheScene();
-    Label2->setText("center y =" + Format(s.imageY + s.zoomCenterY, "0.00"));
-}
+void Tomes::ycenter_Change() { RedrawSchoolTheory(); }
 
 namespace {
 LazyScreen<Tomes> zoomWindow;

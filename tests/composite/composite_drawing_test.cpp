@@ -1,12 +1,14 @@
 #include "composite_fixture.h"
 
 #include <cmath>
+#include <numbers>
 
 using forms::DrawOp;
 
 namespace {
 
-const QColor kRed(255, 0, 0), kCyan(0, 255, 255), kGreen(0, 255, 0), kPink(255, 0, 255);
+const QColor kRed(255, 0, 0), kCyan(0, 255, 255), kGreen(0, 255, 0), kPink(255, 0, 255),
+    kOrange(255, 128, 0);
 
 std::vector<DrawOp> linesIn(const forms::DrawRecording& ops, const QColor& color) {
     std::vector<DrawOp> lines;
@@ -91,9 +93,11 @@ TEST_F(CompositeScreen, ParabolasAndTheirLegendOnlyWithShowParabolas) {
                 largest = std::max(largest, op.x1);
         return largest;
     };
-    EXPECT_LT(xsOf(kRed), 46.408);
-    EXPECT_GT(xsOf(kRed), 46.408 - 0.2);
-    EXPECT_EQ(countOf(picture, DrawOp::Kind::PSet, kRed) % 2, 0);
+    // The parabola whose focus is D is drawn in the orange its legend names.
+    EXPECT_LT(xsOf(kOrange), 46.408);
+    EXPECT_GT(xsOf(kOrange), 46.408 - 0.2);
+    EXPECT_EQ(countOf(picture, DrawOp::Kind::PSet, kOrange) % 2, 0);
+    EXPECT_EQ(countOf(picture, DrawOp::Kind::PSet, kRed), 0);
     EXPECT_GT(countOf(picture, DrawOp::Kind::PSet, kPink), 2 * 450); // plus the end-point dots
     screen().Check1->click();
     picture = lastPicture();
@@ -119,6 +123,42 @@ TEST_F(CompositeScreen, MirrorsLabelledAndDrawnOnePerBuiltMirror) {
     for (const DrawOp& op : linesIn(picture, kGreen))
         reflectedGreen += op.style == forms::Dot && op.x1 != -100;
     EXPECT_EQ(reflectedGreen, 3);
+}
+
+// Past a sum of 90 degrees the first mirror's end lies left of the centre: its thick arc is
+// still the 12 degrees of the mirror, not the rest of the half circle.
+TEST_F(CompositeScreen, FirstMirrorArcStaysOnTheMirrorPastARightAngle) {
+    screen().HScroll2->SetValue(12);
+    screen().HScroll1->SetValue(79);
+    ASSERT_TRUE(messages.isEmpty());
+    int thick = 0;
+    for (const DrawOp& op : linesIn(lastPicture(), Qt::black)) {
+        if (op.width != 3)
+            continue;
+        ++thick;
+        for (const double angle : {std::atan2(op.y1, op.x1), std::atan2(op.y2, op.x2)}) {
+            EXPECT_GE(angle * 180 / std::numbers::pi, 79 - 1e-9);
+            EXPECT_LE(angle * 180 / std::numbers::pi, 91 + 1e-9);
+        }
+    }
+    EXPECT_EQ(thick, 50);
+}
+
+// The axis and the first mirror's limiting rays run across the whole drawing, whatever the
+// display's shape makes its width.
+TEST_F(CompositeScreen, AxisAndLimitingRaysReachTheRightEdge) {
+    screen().HScroll1->SetValue(60);
+    const forms::DrawRecording picture = lastPicture();
+    const double rightEdge = screen().ScaleLeft() + screen().ScaleWidth();
+    ASSERT_GT(rightEdge, 5 * geometry::kSphereRadius);
+    EXPECT_TRUE(std::any_of(picture.begin(), picture.end(), [&](const DrawOp& op) {
+        return op.kind == DrawOp::Kind::Line && op.x1 == 0 && op.y1 == 0 && op.y2 == 0 &&
+               op.x2 == rightEdge;
+    }));
+    const auto cyan = linesIn(picture, kCyan);
+    ASSERT_GE(cyan.size(), 2u);
+    EXPECT_EQ(cyan[0].x2, rightEdge);
+    EXPECT_EQ(cyan[1].x2, rightEdge);
 }
 
 TEST_F(CompositeScreen, AVerticalLimitingRayIsDrawnStraightDown) {

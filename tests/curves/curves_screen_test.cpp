@@ -1,9 +1,13 @@
+#include "app/forms/frame_pause.h"
+#include "app/forms/message_box.h"
 #include "app/forms/screen_metrics.h"
 #include "curves/etiketa.h"
 #include "curves/parastasi.h"
 #include "geometry/scene.h"
 #include "tests/mirror/start_values.h"
 
+#include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,9 +32,49 @@ TEST(CurvesScreen, TotalNumberOfPointOpensTheMirrorWithTheDiagramBesideIt) {
     EXPECT_FALSE(parastasi().Line3.Visible());
     EXPECT_NEAR(parastasi().Left(), mirror.Width(), forms::TwipsPerPixel());
     EXPECT_NEAR(etiketa().Left(), mirror.Width(), forms::TwipsPerPixel());
-    EXPECT_TRUE(simianaklasis().Shape2->isVisibleTo(&simianaklasis()));
-    EXPECT_TRUE(simianaklasis().Shape3->isVisibleTo(&simianaklasis()));
+    EXPECT_FALSE(simianaklasis().Shape2->isVisibleTo(&simianaklasis()));
+    EXPECT_FALSE(simianaklasis().Shape3->isVisibleTo(&simianaklasis()));
     EXPECT_EQ(geometry::TheScene().pointCount, 2);
+}
+
+// Nothing that stands for no sample: the small window is cleared before the mirror is drawn
+// in it again, and the tracing lines and markers stay hidden until a trace moves them.
+void ExpectFreshSmallWindow(const forms::DrawRecording& ops) {
+    ASSERT_FALSE(ops.empty());
+    const auto cleared = std::find_if(ops.begin(), ops.end(), [](const forms::DrawOp& op) {
+        return op.kind == forms::DrawOp::Kind::Cls;
+    });
+    ASSERT_NE(cleared, ops.end());
+    EXPECT_TRUE(std::none_of(ops.begin(), cleared, [](const forms::DrawOp& op) {
+        return op.kind != forms::DrawOp::Kind::Cls;
+    }));
+    EXPECT_TRUE(std::none_of(ops.begin(), ops.end(), [](const forms::DrawOp& op) {
+        return op.kind == forms::DrawOp::Kind::Print;
+    }));
+    Parastasi& diagram = parastasi();
+    for (const forms::LineControl* line : {&diagram.Line1, &diagram.Line2, &diagram.Line3}) {
+        EXPECT_FALSE(line->Visible());
+        EXPECT_EQ(line->BorderWidth(), 1);
+    }
+    EXPECT_FALSE(simianaklasis().Shape2->isVisibleTo(&simianaklasis()));
+    EXPECT_FALSE(simianaklasis().Shape3->isVisibleTo(&simianaklasis()));
+}
+
+TEST(CurvesScreen, SmallWindowStartsAfreshAfterTheMirrorScreenAndATrace) {
+    OpenMirror(90, 90, 60);
+    {
+        Recording back({&parastasi()});
+        QTest::mouseClick(anaklasis().Command1, Qt::LeftButton); // BACK
+        ExpectFreshSmallWindow(back.ops);
+    }
+    forms::FramePauseMilliseconds = 0;
+    forms::SetMessageBoxHandler([](const QString&) {});
+    QTest::mouseClick(simianaklasis().Command5, Qt::LeftButton); // FOLLOW THE CURVES
+    forms::SetMessageBoxHandler({});
+    QTest::mouseClick(simianaklasis().Command3, Qt::LeftButton); // BACK
+    Recording again({&parastasi()});
+    QTest::mouseClick(eisagogiki().Command1, Qt::LeftButton); // How many points
+    ExpectFreshSmallWindow(again.ops);
 }
 
 TEST(CurvesScreen, BackHidesTheDrawingWindowButNotTheLegend) {

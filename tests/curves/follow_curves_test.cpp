@@ -1,3 +1,4 @@
+#include "app/forms/format.h"
 #include "app/forms/frame_pause.h"
 #include "app/forms/message_box.h"
 #include "curves/parastasi.h"
@@ -5,7 +6,10 @@
 #include "tests/mirror/start_values.h"
 
 #include <QPushButton>
+#include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -32,36 +36,64 @@ class FollowTheCurves : public ::testing::Test {
     }
     void TearDown() override { forms::SetMessageBoxHandler({}); }
 
-    void Follow() { simianaklasis().Command5->click(); }
-
-    // Curve tables of n samples at the angles 0, -1, -2, ... whose difference is given.
-    static void SetDifferences(const std::vector<double>& differences) {
-        Scene& s = geometry::TheScene();
-        s.curveLast = static_cast<int>(differences.size()) - 1;
-        for (size_t j = 0; j < differences.size() + 2; ++j) {
-            s.curveB[j] = j < differences.size() ? 10 : 0;
-            s.curveA[j] = j < differences.size() ? 10 + differences[j] : 0;
-            s.curveTheta[j] = -static_cast<int>(j);
-        }
-    }
+    void Follow() { QTest::mouseClick(simianaklasis().Command5, Qt::LeftButton); }
 
     std::vector<Crossing> crossings;
 };
 
-TEST_F(FollowTheCurves, StartValuesReportBothPointsAtTheLaterSample) {
-    Follow();
-    ASSERT_EQ(crossings.size(), 2u);
-    EXPECT_EQ(crossings[0].message, "Angle at which the two points are joined= 127");
-    EXPECT_EQ(crossings[1].message, "Angle at which the two points are joined= -104");
-
-    // The later sample of the sweep is the whole degree just below each reflection point.
+// The reflection points the mirror screen stores for the same A and B, in the order the trace
+// meets them: down the first arc from the direction of A, then down the second arc.
+std::vector<QString> StoredPointsInTraceOrder() {
     Scene search = geometry::TheScene();
     search.FindReflectionPoints();
-    ASSERT_EQ(search.pointCount, 2);
-    EXPECT_EQ(crossings[1].message.section(' ', -1).toInt(),
-              std::floor(search.pointAngle[1] * 180 / search.pi));
-    EXPECT_EQ(crossings[0].message.section(' ', -1).toInt(),
-              std::floor(search.pointAngle[2] * 180 / search.pi));
+    std::vector<double> first, second;
+    for (int k = 1; k <= search.pointCount; ++k) {
+        const double degrees = search.pointAngle[k] * 180 / search.pi;
+        (degrees > 0 ? first : second).push_back(degrees);
+    }
+    std::vector<QString> messages;
+    for (std::vector<double>* arc : {&first, &second}) {
+        std::sort(arc->begin(), arc->end(), std::greater<>());
+        for (const double degrees : *arc)
+            messages.push_back(forms::Format(degrees, "0"));
+    }
+    return messages;
+}
+
+std::vector<QString> AnglesIn(const std::vector<Crossing>& crossings) {
+    std::vector<QString> angles;
+    for (const Crossing& c : crossings) {
+        EXPECT_TRUE(c.message.startsWith("Angle at which the two points are joined= "));
+        angles.push_back(c.message.section(' ', -1));
+    }
+    return angles;
+}
+
+struct Arrangement {
+    int protosimio, deyterosimio, allagigonias;
+    std::vector<QString> angles;
+};
+
+// One set-up after another, as a user changes them on the mirror screen and goes BACK to trace
+// the curves: the curve tables of a larger set-up stay behind the end of a smaller one.
+TEST_F(FollowTheCurves, ReportsExactlyTheStoredReflectionPoints) {
+    const Arrangement arrangements[] = {
+        {70, 50, 135, {"127", "-103"}},
+        {20, 110, 10, {"-178"}},       // B outside the mirror: the green curve jumps at 0
+        {90, 90, 10, {"5", "-175"}},   // both points fall on samples
+        {50, 50, 120, {"60", "-120"}}, // the second point lies next to the seam between the arcs
+        {90, 90, 60, {"46", "30", "14", "-150"}}, // the most points there can be
+    };
+    for (const Arrangement& setUp : arrangements) {
+        SCOPED_TRACE(setUp.allagigonias);
+        OpenMirror(setUp.protosimio, setUp.deyterosimio, setUp.allagigonias);
+        QTest::mouseClick(anaklasis().Command1, Qt::LeftButton); // BACK
+        crossings.clear();
+        Follow();
+        const std::vector<QString> angles = AnglesIn(crossings);
+        EXPECT_EQ(angles, StoredPointsInTraceOrder());
+        EXPECT_EQ(angles, setUp.angles);
+    }
 }
 
 TEST_F(FollowTheCurves, BothLinesWidenAtACrossingAndNarrowAfterwards) {
@@ -75,49 +107,15 @@ TEST_F(FollowTheCurves, BothLinesWidenAtACrossingAndNarrowAfterwards) {
     EXPECT_EQ(parastasi().Line2.BorderWidth(), 1);
 }
 
-struct TableCase {
-    const char* what;
-    std::vector<double> differences;
-    std::vector<QString> messages;
-};
-
-class CrossingTable : public FollowTheCurves, public ::testing::WithParamInterface<TableCase> {};
-
-TEST_P(CrossingTable, GivesOneMessagePerChangeOfSign) {
-    SetDifferences(GetParam().differences);
-    Follow();
-    std::vector<std::string> messages, expected;
-    for (const Crossing& c : crossings)
-        messages.push_back(c.message.toStdString());
-    for (const QString& message : GetParam().messages)
-        expected.push_back(message.toStdString());
-    EXPECT_EQ(messages, expected);
-}
-
-const QString kJoined = "Angle at which the two points are joined= ";
-
-INSTANTIATE_TEST_SUITE_P(
-    Tables, CrossingTable,
-    ::testing::Values(TableCase{"crossing on a sample", {1, 1, 0, -1, -1}, {}},
-                      TableCase{"between samples", {1, 1, -1, -1, -1}, {kJoined + "-2"}},
-                      TableCase{"between the first two", {1, -1, -1, -1}, {kJoined + "-1"}},
-                      TableCase{
-                          "two crossings", {1, -1, -1, -1, 1, 1}, {kJoined + "-1", kJoined + "-4"}},
-                      TableCase{"no crossing", {2, 1, 1, 2}, {}}),
-    [](const auto& info) {
-        QString name = info.param.what;
-        return name.replace(' ', '_').toStdString();
-    });
-
 TEST_F(FollowTheCurves, HidesTheMarkersAndTheDrawingWindowAtTheEnd) {
     Follow();
     Simianaklasis& curves = simianaklasis();
     EXPECT_FALSE(curves.Shape2->isVisibleTo(&curves));
     EXPECT_FALSE(curves.Shape3->isVisibleTo(&curves));
     EXPECT_FALSE(parastasi().isVisible());
-    EXPECT_TRUE(parastasi().Line1.Visible());
-    EXPECT_TRUE(parastasi().Line2.Visible());
-    EXPECT_TRUE(parastasi().Line3.Visible());
+    EXPECT_FALSE(parastasi().Line1.Visible());
+    EXPECT_FALSE(parastasi().Line2.Visible());
+    EXPECT_FALSE(parastasi().Line3.Visible());
 }
 
 // The last sample: the markers sit on the curves at its angle, and the drawing window shows its

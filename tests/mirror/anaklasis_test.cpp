@@ -154,8 +154,8 @@ TEST_F(MirrorScreen, BackReturnsToTheCurvesScreen) {
     mirror.Command1->click();
     EXPECT_FALSE(mirror.isVisible());
     EXPECT_TRUE(simianaklasis().isVisible());
-    EXPECT_TRUE(simianaklasis().Shape2->isVisibleTo(&simianaklasis()));
-    EXPECT_TRUE(simianaklasis().Shape3->isVisibleTo(&simianaklasis()));
+    EXPECT_FALSE(simianaklasis().Shape2->isVisibleTo(&simianaklasis()));
+    EXPECT_FALSE(simianaklasis().Shape3->isVisibleTo(&simianaklasis()));
     EXPECT_EQ(geometry::TheScene().curveLast, 271);
 }
 

@@ -47,9 +47,6 @@ TEST(AngleDiagram, StartValuesShowTheSecondPointWithBothAngles) {
     EXPECT_EQ(red[0].x1, s.pointX[2]);
     EXPECT_EQ(red[0].y1, s.pointY[2]);
     EXPECT_EQ(red[0].width, 3);
-    EXPECT_GT(red[0].start, 0); // no radii
-    // The red arc spans the angle APB at P, which is 2*REFLECTION.
-    EXPECT_NEAR(red[0].end - red[0].start, s.pointDoubleReflection[2], 1e-9);
     const auto green = ArcsOf(drawn.diagram, QColor(0, 255, 0));
     ASSERT_EQ(green.size(), 1u);
     EXPECT_DOUBLE_EQ(green[0].start, 135 * kPi / 180);
@@ -60,6 +57,47 @@ TEST(AngleDiagram, StartValuesShowTheSecondPointWithBothAngles) {
     EXPECT_DOUBLE_EQ(olive[0].start, -kPi); // also the radius to (-R, 0)
     EXPECT_EQ(drawn.diagram.front().kind, DrawOp::Kind::Cls);
 }
+
+struct ShownPoint {
+    int protosimio, deyterosimio, allagigonias;
+    int shown; // the number of the point the diagram shows
+};
+
+class RedArc : public ::testing::TestWithParam<ShownPoint> {};
+
+// The red arc is 2*REFLECTION: it runs counterclockwise from one side of the angle APB to the
+// other through its inside, with A below P as well as above it, and draws no radii.
+TEST_P(RedArc, SpansTheAngleAPBThroughItsInside) {
+    const ShownPoint& c = GetParam();
+    const Drawn drawn = RecordParistano(c.protosimio, c.deyterosimio, c.allagigonias);
+    const geometry::Scene& s = geometry::TheScene();
+    const auto red = ArcsOf(drawn.diagram, QColor(255, 0, 0));
+    ASSERT_EQ(red.size(), 1u);
+    const double px = s.pointX[c.shown], py = s.pointY[c.shown];
+    EXPECT_EQ(red[0].x1, px);
+    EXPECT_EQ(red[0].y1, py);
+    EXPECT_GE(red[0].start, 0);
+    EXPECT_GE(red[0].end, 0);
+    const double sweep = std::remainder(red[0].end - red[0].start - kPi, 2 * kPi) + kPi;
+    const double toA = std::atan2(s.ay - py, s.ax - px);
+    const double toB = std::atan2(s.by - py, s.bx - px);
+    const double apb = std::abs(std::remainder(toA - toB, 2 * kPi));
+    EXPECT_NEAR(sweep, apb, 1e-9);
+    const double middle = red[0].start + sweep / 2;
+    const double bisector =
+        std::atan2(std::sin(toA) + std::sin(toB), std::cos(toA) + std::cos(toB));
+    EXPECT_NEAR(std::remainder(middle - bisector, 2 * kPi), 0, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(SetUps, RedArc,
+                         ::testing::Values(ShownPoint{70, 50, 135, 2}, ShownPoint{90, 90, 60, 3},
+                                           ShownPoint{90, 90, 10, 2}, ShownPoint{20, 110, 10, 1},
+                                           ShownPoint{50, 50, 120, 2}),
+                         [](const auto& info) {
+                             return "A" + std::to_string(info.param.protosimio) + "B" +
+                                    std::to_string(info.param.deyterosimio) + "At" +
+                                    std::to_string(info.param.allagigonias);
+                         });
 
 TEST(AngleDiagram, InitialAngle180DrawsNoGreenArc) {
     const Drawn drawn = RecordParistano(70, 50, 180);

@@ -131,6 +131,41 @@ TEST(SchoolTheoryPoleRay, RightAngleAtThePoleReflectsAlongTheTangent) {
                 psi - kPi / 2, 1e-9);
 }
 
+double DegreesOf(const DrawOp& line) {
+    return std::atan2(line.y2 - line.y1, line.x2 - line.x1) * 180 / kPi;
+}
+
+// The blue ray leaves the pole as the ray from A is reflected there, so it runs through the
+// image point of a real image and away from that of a virtual one, on both sides of the axis.
+class PoleRayThroughTheImage : public ::testing::TestWithParam<int> {};
+
+TEST_P(PoleRayThroughTheImage, OnTheRayOrItsBackwardExtension) {
+    ShowSchoolTheory(135, 70, GetParam());
+    const DrawRecording ops = RecordSchoolTheory();
+    const geometry::Scene& s = geometry::TheScene();
+    const double psi = (135.0 * GetParam() / 100 - 180) * kPi / 180;
+    const double vx = 10 * std::cos(psi), vy = 10 * std::sin(psi);
+    const auto reflected = LinesFrom(ops, vx, vy, forms::RGB(0, 0, 255));
+    ASSERT_EQ(reflected.size(), 1u);
+    const double dx = reflected[0].x2 - vx, dy = reflected[0].y2 - vy;
+    const double ix = s.imageX - vx, iy = s.imageY - vy;
+    EXPECT_NEAR((dx * iy - dy * ix) / std::hypot(dx, dy) / std::hypot(ix, iy), 0, 1e-9);
+    EXPECT_EQ(dx * ix + dy * iy > 0, !s.imageIsVirtual);
+}
+
+INSTANTIATE_TEST_SUITE_P(AxisBars, PoleRayThroughTheImage,
+                         ::testing::Values(40, 60, 80, 95, 105, 120, 150, 220));
+
+TEST(SchoolTheoryPoleRay, BelowAHundredTheReflectionTurnsAwayFromTheIncomingRay) {
+    ShowSchoolTheory(135, 70, 80);
+    const DrawRecording ops = RecordSchoolTheory();
+    const double psi = (135.0 * 80 / 100 - 180) * kPi / 180;
+    const auto reflected =
+        LinesFrom(ops, 10 * std::cos(psi), 10 * std::sin(psi), forms::RGB(0, 0, 255));
+    ASSERT_EQ(reflected.size(), 1u);
+    EXPECT_NEAR(DegreesOf(reflected[0]), 96.9, 0.05);
+}
+
 TEST(SchoolTheoryPoleRay, AOnThePoleDrawsNoPoleRayButTheRest) {
     ShowSchoolTheory(180, 100, 200);
     const DrawRecording ops = RecordSchoolTheory();
@@ -147,23 +182,33 @@ struct FocalPlaneCase {
 
 class AInTheFocalPlane : public ::testing::TestWithParam<FocalPlaneCase> {};
 
-TEST_P(AInTheFocalPlane, DrawsNoConstructionAndKeepsTheImage) {
+// The image lies at infinity: nothing of an image point, neither on the mirror nor in the zoom
+// window, may stay from the setting before.
+TEST_P(AInTheFocalPlane, DrawsNoConstructionAndNoImage) {
     const FocalPlaneCase& c = GetParam();
     ShowSchoolTheory(c.allagigonias, c.protosimio, c.goniaaxona1);
     geometry::Scene& s = geometry::TheScene();
-    s.focusX = 1, s.focusY = 2, s.imageX = 3, s.imageY = 4, s.imageIsVirtual = true;
+    s.focusX = 1, s.focusY = 2, s.imageX = 3, s.imageY = 4, s.imageIsVirtual = false;
     const DrawRecording ops = RecordSchoolTheory();
+    {
+        Recording zoom({&tomes()});
+        anaklasis().Check2->SetValue(1);
+        EXPECT_TRUE(OfKind(zoom.ops, DrawOp::Kind::PSet).empty());
+        EXPECT_TRUE(PrintedTexts(zoom.ops).empty());
+        anaklasis().Check2->SetValue(0);
+    }
     EXPECT_EQ(s.focusX, 1);
     EXPECT_EQ(s.focusY, 2);
     EXPECT_EQ(s.imageX, 3);
     EXPECT_EQ(s.imageY, 4);
-    EXPECT_TRUE(s.imageIsVirtual);
     for (const DrawOp& line : OfKind(ops, DrawOp::Kind::Line)) {
         EXPECT_NE(line.color, forms::RGB(0, 255, 0));
         EXPECT_NE(line.color, forms::RGB(0, 255, 250));
     }
-    for (const DrawOp& point : OfKind(ops, DrawOp::Kind::PSet))
+    for (const DrawOp& point : OfKind(ops, DrawOp::Kind::PSet)) {
         EXPECT_NE(point.color, forms::RGB(0, 255, 0));
+        EXPECT_NE(point.color, forms::RGB(255, 255, 0));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, AInTheFocalPlane,

@@ -1,3 +1,4 @@
+#include "app/forms/format.h"
 #include "app/forms/screen_metrics.h"
 #include "geometry/scene.h"
 #include "mirror/school_theory.h"
@@ -5,6 +6,7 @@
 #include "tests/mirror/start_values.h"
 
 #include <QLabel>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -58,6 +60,19 @@ TEST_F(ZoomWindow, SwitchingTheSchoolTheoryOffHidesIt) {
     ShowBunch();
     mirror.Check1->SetValue(0);
     EXPECT_FALSE(tomes().isVisible());
+}
+
+// Ticking the school theory again brings back the bunch with its own scroll bar and label.
+TEST_F(ZoomWindow, TheoryTickedAgainShowsTheBunchWithItsBar) {
+    ShowBunch();
+    QTest::mouseClick(mirror.Check1, Qt::LeftButton);
+    ASSERT_EQ(mirror.Check1->Value(), 0);
+    EXPECT_FALSE(Shown(mirror.deltagonia));
+    QTest::mouseClick(mirror.Check1, Qt::LeftButton);
+    ASSERT_EQ(mirror.Check1->Value(), 1);
+    EXPECT_TRUE(tomes().isVisible());
+    EXPECT_TRUE(Shown(mirror.deltagonia));
+    EXPECT_TRUE(Shown(mirror.Label5));
 }
 
 TEST_F(ZoomWindow, SquareRightOfTheMirrorScreenAtTheTop) {
@@ -125,23 +140,34 @@ INSTANTIATE_TEST_SUITE_P(Deltagonia, BunchAngle,
                                            BunchAngleCase{100, "angle= 0.45"}),
                          [](const auto& info) { return std::to_string(info.param.deltagonia); });
 
-TEST_F(ZoomWindow, CentreLabelsShowTheCentreAfterTheirOwnBarMoves) {
+QString CentreCaptions() {
+    const geometry::Scene& s = geometry::TheScene();
+    return "center x =" + forms::Format(s.imageX + s.zoomCenterX, "0.00") + " " +
+           "center y =" + forms::Format(s.imageY + s.zoomCenterY, "0.00");
+}
+
+// The captions name the centre of the square, which moves with the image as well as with the
+// centre bars, and not with the magnification.
+TEST_F(ZoomWindow, CentreCaptionsFollowTheCentreTheyDescribe) {
     ShowBunch();
     Tomes& zoom = tomes();
-    const QString labelY = zoom.Label2->text();
+    const auto captions = [&] { return zoom.Label1->text() + " " + zoom.Label2->text(); };
+    EXPECT_EQ(captions(), CentreCaptions());
     zoom.xcenter->SetValue(10);
     EXPECT_EQ(zoom.Label1->text(), "center x =3.20");
-    EXPECT_EQ(zoom.Label2->text(), labelY);
     zoom.ycenter->SetValue(-20);
-    EXPECT_EQ(zoom.Label2->text(), "center y =-4.20");
-    EXPECT_EQ(zoom.Label1->text(), "center x =3.20");
+    EXPECT_EQ(captions(), "center x =3.20 center y =-4.20");
     const geometry::Scene& s = geometry::TheScene();
     const double halfWidth = 1;
     EXPECT_NEAR(zoom.ScaleLeft(), s.imageX + 1 - halfWidth, 1e-6);
     EXPECT_NEAR(zoom.ScaleTop(), s.imageY - 2 + halfWidth, 1e-6);
-    const QString labels = zoom.Label1->text() + zoom.Label2->text();
     zoom.zoumerno->SetValue(200);
-    EXPECT_EQ(zoom.Label1->text() + zoom.Label2->text(), labels);
+    EXPECT_EQ(captions(), "center x =3.20 center y =-4.20");
+    mirror.protosimio->SetValue(60);
+    EXPECT_EQ(captions(), CentreCaptions());
+    EXPECT_NE(captions(), "center x =3.20 center y =-4.20");
+    mirror.goniaaxona1->SetValue(110);
+    EXPECT_EQ(captions(), CentreCaptions());
 }
 
 TEST_F(ZoomWindow, RealImageShowsReflectedLinesAndTheYellowPoint) {

@@ -74,6 +74,12 @@ void Prosegisisferas::connectHandlers() {
     connect(Command3, &QPushButton::clicked, this, &Prosegisisferas::Command3_Click);
 }
 
+forms::Point2 Prosegisisferas::BesideMirrorBoxes() const {
+    constexpr int kGap = 8; // pixels
+    const QRect firstBox = zeropoint[kFirstMirrorBox]->geometry();
+    return ToUser(QPointF(firstBox.right() + kGap, firstBox.top()));
+}
+
 void Prosegisisferas::Load() {
     radiusAngle = HScroll1->Value();
     showInitialAngle();

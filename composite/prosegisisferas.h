@@ -32,6 +32,10 @@ class Prosegisisferas : public forms::Form {
     forms::CheckBox* Check1;
     std::array<forms::CheckBox*, 11> zeropoint;
 
+    // In user units: just right of the column of mirror check boxes, level with its top. The
+    // boxes keep their size in pixels while the drawing scales with the display.
+    forms::Point2 BesideMirrorBoxes() const;
+
   private:
     void addZeropoints();
     void connectHandlers();

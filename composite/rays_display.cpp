@@ -5,6 +5,7 @@
 #include "composite/verantes_sfera.h"
 #include "geometry/composite_rays.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace forms;
@@ -87,11 +88,14 @@ void addedMirrorRays(Prosegisisferas& s, const CompositeMirror& chain, int i) {
         traceRay(s, chain, fan, i, j);
 }
 
+// On a small display the legend's designed place lies under the mirror check boxes; it then
+// moves right of them.
 void printParabolaLegend(Prosegisisferas& s) {
     s.FontSize = 8;
-    s.PrintAt(42, 38, "Pink Parabola has as focal point (E+D)/2");
-    s.PrintAt(42, 34, "Orange  Parabola has as focal point D");
-    s.PrintAt(42, 30, "Black Parabola has as focal point E");
+    const double x = std::max(42.0, s.BesideMirrorBoxes().x);
+    s.PrintAt(x, 38, "Pink Parabola has as focal point (E+D)/2");
+    s.PrintAt(x, 34, "Orange  Parabola has as focal point D");
+    s.PrintAt(x, 30, "Black Parabola has as focal point E");
 }
 
 void parabolas(Prosegisisferas& s, const CompositeMirror& chain) {

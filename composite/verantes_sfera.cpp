@@ -58,8 +58,10 @@ void printEndLabel(Prosegisisferas& s, PlanePoint p, int number) {
 void drawFirstMirrorTexts(Prosegisisferas& s, const geometry::CompositeMirror& chain) {
     s.FontName = "Arial";
     s.FontSize = 8;
-    s.PrintAt(87, 55, "Show incident and");
-    s.PrintAt(87, 52, "reflected rays from:");
+    // Beside the check boxes it heads, whatever the display's size.
+    const forms::Point2 heading = s.BesideMirrorBoxes();
+    s.PrintAt(heading.x, heading.y, "Show incident and");
+    s.PrintAt(heading.x, heading.y - 3, "reflected rays from:");
     s.FontSize = 6;
     printEndLabel(s, chain.a0, 0);
     s.FontSize = 10;

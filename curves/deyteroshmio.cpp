@@ -121,7 +121,7 @@ void ShowAngleCurves() {
     ShowMirrorWindow(diagram, curves.Width(), scene.radius);
     Etiketa& legend = etiketa();
     LayOutLegendWindow(legend, curves, diagram);
-    DrawAxes(curves, 200, -200, 200, -200, "0", "0");
+    DrawAxes(curves, 200, -200, 200, -200, "0", "0", curves.ButtonRow());
     SampleCurves(curves, scene);
     PrintLegend(legend);
     curves.FontBold = false;

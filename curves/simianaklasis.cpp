@@ -46,6 +46,13 @@ Simianaklasis::Simianaklasis() : Form("CURVES FOR THE ANGLES", Qt::white) {
     connect(Command5, &QPushButton::clicked, this, &Simianaklasis::Command5_Click);
 }
 
+QRectF Simianaklasis::ButtonRow() const {
+    QRect row;
+    for (const QPushButton* button : {Command2, Command1, Command5, Command3, Command4})
+        row = row.united(button->geometry());
+    return row;
+}
+
 void Simianaklasis::Command1_Click() { RunAnimatedSolution(); }
 
 void Simianaklasis::Command2_Click() {

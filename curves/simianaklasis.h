@@ -25,6 +25,9 @@ class Simianaklasis : public forms::Form {
     forms::ShapeControl* Shape2; // marker of the red curve
     forms::ShapeControl* Shape3; // marker of the green curve
 
+    // The place of the command buttons along the top, in client pixels.
+    QRectF ButtonRow() const;
+
   private:
     void Command1_Click();
     void Command2_Click();

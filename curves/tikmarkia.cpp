@@ -15,7 +15,15 @@ struct Axes {
     double xmax, xmin, ymax, ymin;
     double sx, sy; // tick steps
     double my;     // the larger magnitude of the vertical bounds
+    QRectF keepClear;
 };
+
+// On a small display the screen's buttons stand over the top of the axes, where a label would
+// hide under them.
+void Label(const Axes& a, double x, double y, const QString& text) {
+    if (!a.surface.TextBox(x, y, text).intersects(a.keepClear))
+        a.surface.PrintAt(x, y, text);
+}
 
 // Bounds below 1 never occur on the program's screens; a tenth of the bound keeps the loops
 // finite for them too.
@@ -44,7 +52,7 @@ void PositiveHorizontalSide(const Axes& a, const QString& fx) {
         x = (k - 1) * a.sx;
         if (x <= a.xmax && (k - 1) % 2 == 0) {
             TickOnHorizontalAxis(a, x);
-            a.surface.PrintAt(x, a.sy / 5, forms::Format(x, fx));
+            Label(a, x, a.sy / 5, forms::Format(x, fx));
         }
     }
 }
@@ -57,7 +65,7 @@ void NegativeHorizontalSide(const Axes& a, const QString& fx) {
         if (k % 2 == 0) {
             TickOnHorizontalAxis(a, x);
             if (x != 0)
-                a.surface.PrintAt(x, -a.sy / 5, forms::Format(x, fx));
+                Label(a, x, -a.sy / 5, forms::Format(x, fx));
             x = -k * a.sx;
         }
     }
@@ -72,7 +80,7 @@ void VerticalSide(const Axes& a, const QString& fy, int direction, double limit,
         if ((k - 1) % 2 == 0) {
             TickOnVerticalAxis(a, y);
             if (k != 1)
-                a.surface.PrintAt(a.sx / 3, y + labelRaise, forms::Format(y, fy));
+                Label(a, a.sx / 3, y + labelRaise, forms::Format(y, fy));
         }
     }
 }
@@ -80,7 +88,7 @@ void VerticalSide(const Axes& a, const QString& fy, int direction, double limit,
 } // namespace
 
 void DrawAxes(Canvas& surface, double xmax, double xmin, double ymax, double ymin,
-              const QString& fx, const QString& fy) {
+              const QString& fx, const QString& fy, const QRectF& keepClear) {
     if (ymax * ymin <= 0)
         surface.Line(xmin, 0, xmax, 0);
     else
@@ -92,7 +100,8 @@ void DrawAxes(Canvas& surface, double xmax, double xmin, double ymax, double ymi
 
     const double mx = std::max(std::abs(xmax), std::abs(xmin));
     const double my = std::max(std::abs(ymax), std::abs(ymin));
-    const Axes axes{surface, xmax, xmin, ymax, ymin, TickStep(mx, true), TickStep(my, false), my};
+    const Axes axes{surface, xmax,     xmin, ymax, ymin, TickStep(mx, true), TickStep(my, false),
+                    my,      keepClear};
     PositiveHorizontalSide(axes, fx);
     NegativeHorizontalSide(axes, fx);
     VerticalSide(axes, fy, +1, 1.5 * ymax, axes.sy);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QString>
 
 namespace forms {
@@ -8,6 +9,7 @@ class Canvas;
 
 // Axis lines, tick marks every second step, a dotted grid line through each tick and numeric
 // labels, drawn on a surface whose user scale the caller has already set. Lines use the surface's
-// ForeColor and DrawWidth; fx and fy are the Format patterns of the two axes' labels.
+// ForeColor and DrawWidth; fx and fy are the Format patterns of the two axes' labels. A label
+// that would fall in keepClear (client pixels) is left out.
 void DrawAxes(forms::Canvas& surface, double xmax, double xmin, double ymax, double ymin,
-              const QString& fx, const QString& fy);
+              const QString& fx, const QString& fy, const QRectF& keepClear = {});

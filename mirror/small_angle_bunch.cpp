@@ -43,18 +43,32 @@ void ReadZoomBars(Scene& s, const Tomes& zoom) {
 }
 
 // The bar's place and height are given in the window's new user units: it keeps to the bottom
-// edge of the square whatever the magnification.
+// edge of the square whatever the magnification, and its caption stays beside it.
 void MoveCentreBar(Tomes& zoom, const ZoomSquare& square, double r, double divisor) {
     const double height = square.halfWidth / 7;
     const double pixelHeight = std::abs(zoom.ToPixel(0, height).y() - zoom.ToPixel(0, 0).y());
     zoom.xcenter->resize(zoom.xcenter->width(), qRound(pixelHeight));
     zoom.PlaceAt(*zoom.xcenter, square.Left(), square.Bottom() + (2 * r / divisor) / 10);
+    zoom.Label1->move(zoom.xcenter->geometry().right() + 1, zoom.xcenter->y());
 }
 
 // The square moves with the image as well as with the centre bars.
 void ShowCentreCaptions(Tomes& zoom, const ZoomSquare& square) {
     zoom.Label1->setText("center x =" + forms::Format(square.centreX, "0.00"));
     zoom.Label2->setText("center y =" + forms::Format(square.centreY, "0.00"));
+}
+
+// On a small display the window is small and the text's designed place falls on the centre bar
+// and its caption at the left edge; it then starts right of them.
+void PrintClearOfTheCentreControls(Tomes& zoom, double x, double y, const QString& text) {
+    constexpr int kGap = 4; // pixels
+    for (const QWidget* control :
+         std::initializer_list<const QWidget*>{zoom.ycenter, zoom.Label2}) {
+        const QRect place = control->geometry();
+        if (zoom.TextBox(x, y, text).intersects(place))
+            x = zoom.ToUser(QPointF(place.right() + kGap, 0)).x;
+    }
+    zoom.PrintAt(x, y, text);
 }
 
 } // namespace
@@ -79,14 +93,15 @@ void DrawZoomWindow(double psi, bool imageIsFinite) {
     zoom.DrawWidth = 4;
     const double w = square.halfWidth;
     if (s.imageIsVirtual) {
-        zoom.PrintAt(s.imageX - 0.995 * w, s.imageY + 0.5 * w,
-                     "IMAGE OF PRINCIPAL RAYS  IMAGINARY");
+        PrintClearOfTheCentreControls(zoom, s.imageX - 0.995 * w, s.imageY + 0.5 * w,
+                                      "IMAGE OF PRINCIPAL RAYS  IMAGINARY");
         return;
     }
     zoom.PSet(s.imageX, s.imageY, RGB(255, 255, 0));
     zoom.DrawWidth = 1;
     zoom.SetVisible(true);
-    zoom.PrintAt(s.imageX - 0.995 * w, s.imageY + 0.5 * w, "YELLOW POINT: IMAGE OF PRINCIPAL RAYS");
+    PrintClearOfTheCentreControls(zoom, s.imageX - 0.995 * w, s.imageY + 0.5 * w,
+                                  "YELLOW POINT: IMAGE OF PRINCIPAL RAYS");
 }
 
 void DrawSmallAngleBunch(double psi) {

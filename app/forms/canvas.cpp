@@ -300,21 +300,29 @@ void Canvas::PSet(double x, double y, const QColor& color) {
     CurrentY = y;
 }
 
+QRectF Canvas::TextBox(double x, double y, const QString& text) {
+    if (!finite(x, y))
+        return {};
+    fitImagesToClient(); // the image's resolution sets the text's size
+    const QFontMetricsF metrics(currentFont(), &screen_);
+    return {ToPixel(x, y), QSizeF(metrics.horizontalAdvance(text), metrics.height())};
+}
+
 void Canvas::Print(const QString& text) {
+    const QRectF box = TextBox(CurrentX, CurrentY, text);
     record({.kind = DrawOp::Kind::Print,
             .x1 = CurrentX,
             .y1 = CurrentY,
             .color = ForeColor,
-            .text = text});
+            .text = text,
+            .bounds = box});
     const QFont font = currentFont();
-    fitImagesToClient(); // the image's resolution sets the text's size
     const QFontMetricsF metrics(font, &screen_);
-    if (finite(CurrentX, CurrentY)) {
-        const QPointF topLeft = ToPixel(CurrentX, CurrentY);
+    if (!box.isNull()) {
         paint([&](QPainter& p) {
             p.setFont(font);
             p.setPen(ForeColor);
-            p.drawText(topLeft + QPointF(0, metrics.ascent()), text);
+            p.drawText(box.topLeft() + QPointF(0, metrics.ascent()), text);
         });
     }
     // Print ends its line: the next one starts below, at the left edge.

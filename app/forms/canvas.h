@@ -72,6 +72,8 @@ class Canvas {
     void Print(const QString& text);
     // Print with the top-left corner at (x, y): CurrentX = x, CurrentY = y, then Print.
     void PrintAt(double x, double y, const QString& text);
+    // The box, in client pixels, that Print would fill with the text at (x, y) in the current font.
+    QRectF TextBox(double x, double y, const QString& text);
     void Cls();
 
     QColor BackColor() const { return backColor_; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRectF>
 #include <QString>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct DrawOp {
     int style = 0;
     bool filled = false;
     QString text;
+    QRectF bounds; // Print: the text's box in the form's client pixels, for layout checks
 };
 
 using DrawRecording = std::vector<DrawOp>;

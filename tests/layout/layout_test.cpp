@@ -1,0 +1,159 @@
+#include "app/forms/form.h"
+#include "app/forms/message_box.h"
+#include "composite/verantes_sfera.h"
+#include "curves/etiketa.h"
+#include "curves/parastasi.h"
+#include "mirror/tomes.h"
+#include "tests/mirror/start_values.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+// Run once per classroom display size, each time under an X server of that size: no caption
+// drawn on a screen may cover one of its controls or another caption, and no two controls may
+// cover each other.
+namespace {
+
+struct Box {
+    QString what;
+    QRectF rect;
+};
+
+std::vector<forms::Form*> AllScreens() {
+    return {&eisagogiki(), &simianaklasis(), &parastasi(),      &etiketa(),
+            &anaklasis(),  &tomes(),         &prosegisisferas()};
+}
+
+class Layout : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        forms::SetMessageBoxHandler([](const QString&) {});
+        for (forms::Form* screen : AllScreens())
+            screen->SetRecorder(&drawn_[screen]);
+    }
+    void TearDown() override {
+        for (forms::Form* screen : AllScreens())
+            screen->SetRecorder(nullptr);
+        forms::SetMessageBoxHandler({});
+    }
+
+    // What a screen shows now: the captions drawn since its last Cls and its visible controls.
+    std::vector<Box> Captions(forms::Form& screen) const {
+        const forms::DrawRecording& ops = drawn_.at(&screen);
+        auto from = ops.begin();
+        for (auto op = ops.begin(); op != ops.end(); ++op)
+            if (op->kind == forms::DrawOp::Kind::Cls)
+                from = op;
+        std::vector<Box> captions;
+        for (auto op = from; op != ops.end(); ++op)
+            if (op->kind == forms::DrawOp::Kind::Print && !op->text.trimmed().isEmpty() &&
+                !op->bounds.isEmpty())
+                captions.push_back({op->text, op->bounds});
+        return captions;
+    }
+
+    // A label's box may reach into its neighbour's by design; what must stay clear is the text
+    // it shows. Other controls are taken whole. Shapes and lines are pictures, not controls.
+    static std::vector<Box> Controls(forms::Form& screen) {
+        std::vector<Box> controls;
+        for (QWidget* child : screen.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isVisibleTo(&screen) || child->isWindow())
+                continue;
+            const QString name = child->metaObject()->className() + QString(" ") +
+                                 child->accessibleName() + child->property("text").toString();
+            if (const auto* label = qobject_cast<QLabel*>(child))
+                controls.push_back({name, TextBoxOf(*label)});
+            else if (qobject_cast<QAbstractButton*>(child) || qobject_cast<QAbstractSlider*>(child))
+                controls.push_back({name, QRectF(child->geometry())});
+        }
+        return controls;
+    }
+
+    static QRectF TextBoxOf(const QLabel& label) {
+        const int flags = int(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect inside = label.contentsRect();
+        const QRect text = label.fontMetrics().boundingRect(inside, flags, label.text());
+        return QRectF(text.translated(label.pos()).intersected(label.geometry()));
+    }
+
+    void ExpectNothingCovered(forms::Form& screen) {
+        ASSERT_TRUE(screen.isVisible()) << screen.windowTitle().toStdString();
+        const QRectF client(QPointF(0, 0), QSizeF(screen.size()));
+        const std::vector<Box> captions = Captions(screen);
+        const std::vector<Box> controls = Controls(screen);
+        const auto expectApart = [&](const Box& a, const Box& b) {
+            const QRectF common = a.rect.intersected(b.rect).intersected(client);
+            // Controls designed edge to edge may share a pixel after rounding.
+            EXPECT_TRUE(common.width() <= 1 || common.height() <= 1)
+                << screen.windowTitle().toStdString() << ": \"" << a.what.toStdString()
+                << "\" covers \"" << b.what.toStdString() << "\" by " << common.width() << "x"
+                << common.height();
+        };
+        for (std::size_t i = 0; i < captions.size(); ++i) {
+            for (const Box& control : controls)
+                expectApart(captions[i], control);
+            for (std::size_t j = i + 1; j < captions.size(); ++j)
+                if (captions[i].rect != captions[j].rect)
+                    expectApart(captions[i], captions[j]);
+        }
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            for (std::size_t j = i + 1; j < controls.size(); ++j)
+                expectApart(controls[i], controls[j]);
+    }
+
+    std::map<forms::Form*, forms::DrawRecording> drawn_;
+};
+
+TEST_F(Layout, Introduction) {
+    eisagogiki().Show();
+    ExpectNothingCovered(eisagogiki());
+}
+
+TEST_F(Layout, CurvesScreenWithItsWindows) {
+    OpenCurvesWithStartValues();
+    ExpectNothingCovered(simianaklasis());
+    ExpectNothingCovered(etiketa());
+}
+
+TEST_F(Layout, ConcaveMirrorWithTheSchoolTheoryAndTheZoomWindow) {
+    OpenMirror(70, 50, 135);
+    Anaklasis& mirror = anaklasis();
+    QTest::mouseClick(mirror.Check1, Qt::LeftButton);
+    QTest::mouseClick(mirror.Check2, Qt::LeftButton);
+    ExpectNothingCovered(mirror);
+    ExpectNothingCovered(tomes());
+    ExpectNothingCovered(etiketa());
+}
+
+TEST_F(Layout, CompositeMirrorWithRaysAndParabolas) {
+    eisagogiki().Show();
+    QTest::mouseClick(eisagogiki().katoptra, Qt::LeftButton);
+    Prosegisisferas& composite = prosegisisferas();
+    composite.HScroll3->SetValue(10);
+    QTest::mouseClick(composite.zeropoint[Prosegisisferas::kFirstMirrorBox], Qt::LeftButton);
+    QTest::mouseClick(composite.Check1, Qt::LeftButton);
+    ExpectNothingCovered(composite);
+
+    // The heading of the mirror check boxes stands right beside the first of them.
+    const QRect firstBox = composite.zeropoint[Prosegisisferas::kFirstMirrorBox]->geometry();
+    const std::vector<Box> captions = Captions(composite);
+    const auto heading = std::find_if(captions.begin(), captions.end(),
+                                      [](const Box& c) { return c.what == "Show incident and"; });
+    ASSERT_NE(heading, captions.end());
+    EXPECT_NEAR(heading->rect.left(), firstBox.right(), 20);
+    EXPECT_NEAR(heading->rect.top(), firstBox.top(), 20);
+}
+
+} // namespace

@@ -10,7 +10,7 @@
 
 namespace forms {
 
-Form::Form(const QString& caption, const QColor& background, Frame frame) {
+Form::Form(const QString& caption, const QColor& background, Frame frame) : frame_(frame) {
     setWindowTitle(caption);
     // The screens never share a parent: each is a window of its own, as designed.
     Qt::WindowFlags flags = Qt::Window;
@@ -19,6 +19,9 @@ Form::Form(const QString& caption, const QColor& background, Frame frame) {
     setWindowFlags(flags);
     // A screen closed with its close box is gone; its accessor creates it afresh next time.
     setAttribute(Qt::WA_DeleteOnClose);
+    // Every screen has a designed place, also one shown before it is placed: the window manager
+    // is told the place instead of choosing one.
+    setAttribute(Qt::WA_Moved);
     setAttribute(Qt::WA_OpaquePaintEvent);
     SetBackColor(background);
     // A teacher pastes the current picture into a worksheet; the program itself writes no file.
@@ -33,26 +36,72 @@ void Form::copyPictureToClipboard() {
 
 Form::~Form() = default;
 
-QSize Form::frameExtra() const { return frameGeometry().size() - geometry().size(); }
+// A window manager gives every framed window the same frame, but tells its size only once it has
+// framed one. A screen sized before its first showing takes the frame of the screens before it,
+// so that it is drawn at its final size.
+QSize Form::frameExtra() const {
+    const QSize extra = frameGeometry().size() - geometry().size();
+    if (frame_ == Frame::Borderless)
+        return extra;
+    if (!extra.isEmpty())
+        frameOfFramedScreens_ = extra;
+    return extra.isEmpty() ? frameOfFramedScreens_ : extra;
+}
 
 double Form::Left() const { return ToTwips(pos().x()); }
 double Form::Top() const { return ToTwips(pos().y()); }
-double Form::Width() const { return ToTwips(frameGeometry().width()); }
-double Form::Height() const { return ToTwips(frameGeometry().height()); }
+double Form::Width() const { return ToTwips(width() + frameExtra().width()); }
+double Form::Height() const { return ToTwips(height() + frameExtra().height()); }
 
-void Form::SetLeft(double twips) { move(qRound(ToPixels(twips)), pos().y()); }
-void Form::SetTop(double twips) { move(pos().x(), qRound(ToPixels(twips))); }
+void Form::SetLeft(double twips) {
+    outer_.left = qRound(ToPixels(twips));
+    applyOuterPlace();
+}
+
+void Form::SetTop(double twips) {
+    outer_.top = qRound(ToPixels(twips));
+    applyOuterPlace();
+}
 
 void Form::SetWidth(double twips) {
-    resize(std::max(1, qRound(ToPixels(twips)) - frameExtra().width()), height());
+    outer_.width = qRound(ToPixels(twips));
+    applyOuterSize();
 }
 
 void Form::SetHeight(double twips) {
-    resize(width(), std::max(1, qRound(ToPixels(twips)) - frameExtra().height()));
+    outer_.height = qRound(ToPixels(twips));
+    applyOuterSize();
 }
 
 void Form::SetClientSize(double widthTwips, double heightTwips) {
+    outer_.width.reset();
+    outer_.height.reset();
     resize(qRound(ToPixels(widthTwips)), qRound(ToPixels(heightTwips)));
+}
+
+// A window's place is its frame's top-left corner.
+void Form::applyOuterPlace() {
+    move(outer_.left.value_or(pos().x()), outer_.top.value_or(pos().y()));
+}
+
+void Form::applyOuterSize() {
+    const QSize frame = frameExtra();
+    resize(outer_.width ? std::max(1, *outer_.width - frame.width()) : width(),
+           outer_.height ? std::max(1, *outer_.height - frame.height()) : height());
+}
+
+// The frame of a window manager is known only once it has framed the window, after the size
+// was set; the outer size and place are then given again, so that nothing hangs off the display.
+bool Form::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        frameExtra() != framedWith_) {
+        framedWith_ = frameExtra();
+        applyOuterSize();
+        if (outer_.left || outer_.top)
+            applyOuterPlace();
+    }
+    return handled;
 }
 
 void Form::Show() {

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace forms {
@@ -57,11 +58,22 @@ class Form : public QWidget, public Canvas {
     double pixelRatio() const override { return devicePixelRatioF(); }
     void paintEvent(QPaintEvent* event) override;
 
+    bool event(QEvent* event) override;
+
   private:
     QSize frameExtra() const;
+    void applyOuterPlace();
+    void applyOuterSize();
     void copyPictureToClipboard();
 
     std::vector<std::unique_ptr<LineControl>> lines_;
+    // The outer place and size in pixels as last set in twips; unset parts follow the window.
+    struct {
+        std::optional<int> left, top, width, height;
+    } outer_;
+    QSize framedWith_;
+    const Frame frame_;
+    static inline QSize frameOfFramedScreens_{0, 0};
     bool repaintRequested_ = false;
 };
 

@@ -36,6 +36,35 @@ void clickControl(double left, double top, double width, double height) {
     clickAt(left + width / 2, top + height / 2);
 }
 
+// The client area of the window with this title on the display: under a window manager a
+// framed window's drawing begins below its title bar and ends inside its borders.
+QRectF clientArea(const QString& title) {
+    const QByteArray window = run("xdotool", {"search", "--sync", "--name", title}).trimmed();
+    const QList<QByteArray> info =
+        run("xwininfo", {"-id", QString::fromLatin1(window.split('\n').first())}).split('\n');
+    const auto field = [&](const char* name) {
+        for (const QByteArray& line : info)
+            if (line.contains(name))
+                return line.split(':').last().trimmed().toDouble();
+        return 0.0;
+    };
+    return {field("Absolute upper-left X:"), field("Absolute upper-left Y:"), field("Width:"),
+            field("Height:")};
+}
+
+// The whole window on the display, with the frame a window manager put round it.
+QRectF outerArea(const QString& title) {
+    const QRectF client = clientArea(title);
+    const QByteArray window =
+        run("xdotool", {"search", "--name", title}).trimmed().split('\n').first();
+    const QByteArray extents = run("xprop", {"-id", window, "_NET_FRAME_EXTENTS"});
+    if (!extents.contains('='))
+        return client;
+    const QList<QByteArray> sides = extents.split('=').last().split(',');
+    return client.adjusted(-sides[0].trimmed().toDouble(), -sides[2].trimmed().toDouble(),
+                           sides[1].trimmed().toDouble(), sides[3].trimmed().toDouble());
+}
+
 QImage screenshot() { return QImage::fromData(run("import", {"-window", "root", "png:-"}), "PNG"); }
 
 // Looks at the screen until it shows what is expected, or a generous time has passed on a busy
@@ -102,10 +131,11 @@ class RealInput : public ::testing::Test {
         program.waitForFinished();
     }
 
-    // The curves screen: (-200, 180)-(200, -180) over W/1.8 x H/1.2 at the top-left corner.
+    // The curves screen: (-200, 180)-(200, -180) over its client area.
     QPointF onCurves(double degrees, double value) const {
-        const double width = display.width() / 1.8, height = display.height() / 1.2;
-        return {(degrees + 200) / 400 * width, (180 - value) / 360 * height};
+        const QRectF client = clientArea("CURVES FOR THE ANGLES");
+        return client.topLeft() + QPointF((degrees + 200) / 400 * client.width(),
+                                          (180 - value) / 360 * client.height());
     }
     // The mirror screen: (-20, 20)-(20, -20) over a square as high as the display.
     QPointF onMirror(double x, double y) const {
@@ -212,6 +242,41 @@ TEST_F(RealInput, BothProblemsFromTheIntroduction) {
     shot = waitForPicture(
         [&](const QImage& shot) { return countColour(shot, drawing, QColor(255, 0, 0)) > 500; });
     EXPECT_GT(countColour(shot, drawing, QColor(255, 0, 0)), 500) << "its red rays";
+}
+
+// With or without a window manager, each screen comes up at its designed place and size the
+// first time it is shown, and none reaches past the display.
+TEST_F(RealInput, ScreensAppearAtTheirDesignedPlacesOnFirstShowing) {
+    const QRectF screen(QPointF(0, 0), QSizeF(display));
+    const auto expectPlace = [&](const QString& title, const QRectF& designed) {
+        // A window manager frames a new window a moment after it appears.
+        const auto near = [&](const QRectF& r) {
+            return std::abs(r.left() - designed.left()) <= 1 &&
+                   std::abs(r.top() - designed.top()) <= 1 &&
+                   std::abs(r.width() - designed.width()) <= 1 &&
+                   std::abs(r.height() - designed.height()) <= 1;
+        };
+        QRectF outer = outerArea(title);
+        for (int tries = 0; tries < 20 && !near(outer); ++tries) {
+            QThread::msleep(250);
+            outer = outerArea(title);
+        }
+        EXPECT_NEAR(outer.left(), designed.left(), 1) << title.toStdString();
+        EXPECT_NEAR(outer.top(), designed.top(), 1) << title.toStdString();
+        EXPECT_NEAR(outer.width(), designed.width(), 1) << title.toStdString();
+        EXPECT_NEAR(outer.height(), designed.height(), 1) << title.toStdString();
+    };
+    const double w = display.width(), h = display.height();
+    expectPlace("INTRODUCTION", screen);
+    clickControl(4200, 4560, 3255, 1095); // "How many points"
+    expectPlace("CURVES FOR THE ANGLES", {0, 0, w / 1.8, h / 1.2});
+    expectPlace("LEGEND", {w / 1.8, h / 3, w - w / 1.8, h - h / 3});
+    clickControl(0, 0, 1935, 975); // "Total number of point"
+    expectPlace("CONCAVE MIRROR", {0, 0, h, h});
+    clickControl(2400, 1440, 2055, 375); // "EXPLANATIONS"
+    expectPlace("EXPLANATIONS", {0, 0, 0.9 * w, 0.9 * h});
+    for (const char* title : {"INTRODUCTION", "LEGEND", "CONCAVE MIRROR", "EXPLANATIONS"})
+        EXPECT_TRUE(screen.contains(outerArea(title))) << title;
 }
 
 } // namespace

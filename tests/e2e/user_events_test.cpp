@@ -252,12 +252,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FocusStep{"RedrawWithTheZoomWindowKeepsTheBarInUse",
                                 [] {
                                     OpenMirrorWithBunch();
+                                    EXPECT_TRUE(QTest::qWaitForWindowActive(&anaklasis()));
                                     anaklasis().protosimio->setFocus();
                                 },
-                                [] {
-                                    QTest::keyClick(anaklasis().protosimio, Qt::Key_PageDown);
-                                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
-                                },
+                                [] { QTest::keyClick(anaklasis().protosimio, Qt::Key_PageDown); },
                                 []() -> QWidget* { return anaklasis().protosimio; }}),
     [](const auto& info) { return info.param.name; });
 

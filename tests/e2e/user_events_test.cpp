@@ -4,10 +4,8 @@
 #include "app/forms/message_box.h"
 #include "app/introduction/eisagogiki.h"
 #include "composite/prosegisisferas.h"
-#include "curves/etiketa.h"
 #include "curves/simianaklasis.h"
 #include "mirror/anaklasis.h"
-#include "mirror/tomes.h"
 #include "tests/mirror/start_values.h"
 #include "tests/random_user/user_input.h"
 
@@ -218,12 +216,10 @@ TEST_P(KeyboardFocus, LandsOnTheControlTheUserExpects) {
     GetParam().act();
     QWidget* expected = GetParam().focusAfter();
     EXPECT_TRUE(WaitFor([expected] { return QApplication::focusWidget() == expected; }))
-        << "focus on "
+        << "focus in "
         << (QApplication::focusWidget()
-                ? QApplication::focusWidget()->objectName().toStdString() + " " +
-                      QApplication::focusWidget()->metaObject()->className() + " in " +
-                      QApplication::focusWidget()->window()->windowTitle().toStdString()
-                : std::string("nothing"));
+                ? QApplication::focusWidget()->window()->windowTitle().toStdString()
+                : std::string("no window"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

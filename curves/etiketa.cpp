@@ -8,6 +8,8 @@ using namespace forms;
 Etiketa::Etiketa() : Form("LEGEND", Qt::white) {
     move(qRound(ToPixels(7140)), qRound(ToPixels(5565)));
     SetClientSize(4680, 3135);
+    // Nothing here to operate: the keyboard stays on the screen the legend accompanies.
+    setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
 Etiketa& etiketa() {

@@ -9,6 +9,8 @@ Parastasi::Parastasi()
       Line2(AddLine(RGB(255, 0, 0))), Line3(AddLine(Qt::black)) {
     move(0, 0);
     SetClientSize(4680, 3195);
+    // Nothing here to operate: the keyboard stays on the screen the diagram accompanies.
+    setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
 void Parastasi::HideTracingLines() {

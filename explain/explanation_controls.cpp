@@ -4,6 +4,8 @@
 #include "app/forms/fonts.h"
 #include "app/forms/screen_metrics.h"
 
+#include <QShortcut>
+
 namespace explanation_controls {
 
 QFont TimesNewRoman(double pointSize, bool bold) {
@@ -27,6 +29,11 @@ QPlainTextEdit* AddExplanationBox(forms::Form& form, const QString& designText,
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     return box;
+}
+
+void CloseWithEscape(forms::Form& form) {
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &form);
+    QObject::connect(escape, &QShortcut::activated, &form, &QWidget::close);
 }
 
 void PlaceOverMostOfTheDisplay(forms::Form& form) {

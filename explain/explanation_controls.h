@@ -16,6 +16,9 @@ QLabel* AddHeading(forms::Form& form, const QString& caption, const forms::Place
 QPlainTextEdit* AddExplanationBox(forms::Form& form, const QString& designText,
                                   const forms::Place& place, const QFont& font);
 
+// Esc closes the screen: without a window manager it has no close box.
+void CloseWithEscape(forms::Form& form);
+
 // The top-left corner of the display with nine tenths of its width and height.
 void PlaceOverMostOfTheDisplay(forms::Form& form);
 

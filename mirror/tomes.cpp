@@ -19,6 +19,9 @@ void RedrawSchoolTheory() { DrawSchoolTheory(anaklasis().AxisAngle()); }
 Tomes::Tomes() : Form("ZOOMING", WindowBackground()) {
     SetWidth(4680);
     SetHeight(3135);
+    // Every redraw of the mirror shows the zoom window again; the keyboard stays on the control
+    // in use until the user clicks here.
+    setAttribute(Qt::WA_ShowWithoutActivating);
 
     zoumerno = new ScrollBar(*this, Qt::Horizontal, 1, 10000, 100, 50, {360, 0, 2295, 255});
     zoumerno->setAccessibleName("zoom");

@@ -4,6 +4,10 @@
 #include "app/forms/form.h"
 #include "app/forms/screen_metrics.h"
 
+#include <QCoreApplication>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
 #include <QStyleOptionButton>
@@ -18,6 +22,10 @@ void placeInTwips(QWidget& control, const Place& place) {
 }
 
 constexpr double kSmallestCaptionPoints = 6;
+constexpr int kFocusMarkWidth = 2;
+
+// The scroll bar the mouse button went down on and has not come up from.
+ScrollBar* heldBar = nullptr;
 
 // Draws a caption wrapped within its rectangle, centred as the flags say. The designed fonts are
 // narrower than their stand-ins, so a caption that would overflow its control is drawn a little
@@ -54,6 +62,67 @@ ScrollBar::ScrollBar(Form& form, Qt::Orientation orientation, int min, int max, 
     setFocusPolicy(Qt::StrongFocus);
     placeInTwips(*this, place);
     show();
+}
+
+ScrollBar::~ScrollBar() {
+    if (heldBar == this)
+        heldBar = nullptr;
+}
+
+// Marked before the toolkit's press runs, because that press already steps the value and the
+// change may open a message box.
+void ScrollBar::mousePressEvent(QMouseEvent* event) {
+    heldBar = this;
+    QScrollBar::mousePressEvent(event);
+}
+
+void ScrollBar::mouseReleaseEvent(QMouseEvent* event) {
+    if (heldBar == this)
+        heldBar = nullptr;
+    QScrollBar::mouseReleaseEvent(event);
+}
+
+// The toolkit inverts a scroll bar's controls so that the wheel scrolls the natural way, and
+// with them the arrow keys of a horizontal bar: Right would lower the value and move the thumb
+// left. Right and Up raise the value here, Left and Down lower it.
+void ScrollBar::keyPressEvent(QKeyEvent* event) {
+    if (orientation() == Qt::Horizontal) {
+        switch (event->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+            triggerAction(SliderSingleStepAdd);
+            return;
+        case Qt::Key_Left:
+        case Qt::Key_Down:
+            triggerAction(SliderSingleStepSub);
+            return;
+        default:
+            break;
+        }
+    }
+    QScrollBar::keyPressEvent(event);
+}
+
+// The style draws no focus mark on scroll bars, so a keyboard user could not tell which one the
+// arrow keys move.
+void ScrollBar::paintEvent(QPaintEvent* event) {
+    QScrollBar::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter p(this);
+    p.setPen(QPen(palette().color(QPalette::Highlight), kFocusMarkWidth));
+    p.setBrush(Qt::NoBrush);
+    const int inset = kFocusMarkWidth / 2;
+    p.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+}
+
+void ReleaseHeldScrollBar() {
+    if (!heldBar)
+        return;
+    const QPointF at = heldBar->mapFromGlobal(QCursor::pos());
+    QMouseEvent release(QEvent::MouseButtonRelease, at, heldBar->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(heldBar, &release);
 }
 
 CheckBox::CheckBox(Form& form, const QString& caption, const Place& place)

@@ -37,9 +37,20 @@ class ScrollBar : public QScrollBar {
   public:
     ScrollBar(Form& form, Qt::Orientation orientation, int min, int max, int value, int largeChange,
               const Place& place);
+    ~ScrollBar() override;
     int Value() const { return value(); }
     void SetValue(int v) { setValue(v); }
+
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
+
+// Lets go of the scroll bar the mouse holds down, if any, as if its button had been released:
+// a modal box takes the real release, and a bar still held would go on stepping behind it.
+void ReleaseHeldScrollBar();
 
 // A check box whose Value is 0 or 1; its Click fires (as toggled) whenever Value changes. A
 // caption longer than the box wraps onto further lines, as designed, instead of being cut off.

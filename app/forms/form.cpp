@@ -3,9 +3,11 @@
 #include "app/forms/controls.h"
 #include "app/forms/screen_metrics.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QShortcut>
 
 namespace forms {
@@ -29,8 +31,13 @@ Form::Form(const QString& caption, const QColor& background, Frame frame) : fram
     connect(copy, &QShortcut::activated, this, &Form::copyPictureToClipboard);
 }
 
+// The screen-wide shortcut takes Ctrl+C even from a read-only text box that has the focus, and
+// text the reader has selected there is what they mean to copy.
 void Form::copyPictureToClipboard() {
-    if (hasDrawn())
+    if (auto* text = qobject_cast<QPlainTextEdit*>(focusWidget());
+        text && text->textCursor().hasSelection())
+        text->copy();
+    else if (hasDrawn())
         QGuiApplication::clipboard()->setImage(ScreenImage());
 }
 
@@ -105,9 +112,30 @@ bool Form::event(QEvent* event) {
 }
 
 void Form::Show() {
+    const bool arriving = !isVisible();
     show();
     raise();
+    // A screen redrawn while a message box is open must neither cover the box nor take the
+    // keyboard from it.
+    if (QWidget* box = QApplication::activeModalWidget()) {
+        box->raise();
+        return;
+    }
+    if (testAttribute(Qt::WA_ShowWithoutActivating))
+        return;
     activateWindow();
+    // Redraws show their screen again and again; only a screen the user has just come to gets
+    // its focus set, so that the keyboard does not move away from the control in use.
+    if (arriving)
+        focusFirstControl();
+}
+
+void Form::focusFirstControl() {
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
 }
 
 void Form::Hide() { hide(); }

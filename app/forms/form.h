@@ -39,6 +39,9 @@ class Form : public QWidget, public Canvas {
     void SetClientSize(double widthTwips, double heightTwips);
 
     // Show makes the screen visible and brings it to the front; SetVisible(true) does not raise.
+    // A screen shown anew takes the keyboard, its first control the focus, unless it has
+    // Qt::WA_ShowWithoutActivating: windows that accompany another screen leave the keyboard
+    // where it is.
     void Show();
     void Hide();
     bool Visible() const { return isVisible(); }
@@ -64,6 +67,7 @@ class Form : public QWidget, public Canvas {
     QSize frameExtra() const;
     void applyOuterPlace();
     void applyOuterSize();
+    void focusFirstControl();
     void copyPictureToClipboard();
 
     std::vector<std::unique_ptr<LineControl>> lines_;

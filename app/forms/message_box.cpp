@@ -1,5 +1,8 @@
 #include "app/forms/message_box.h"
 
+#include "app/forms/controls.h"
+
+#include <QApplication>
 #include <QMessageBox>
 
 namespace forms {
@@ -11,12 +14,18 @@ std::function<void(const QString&)>& handler() {
 } // namespace
 
 void MsgBox(const QString& prompt) {
+    ReleaseHeldScrollBar();
     if (handler()) {
         handler()(prompt);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QString(), prompt, QMessageBox::Ok);
-    box.exec();
+    // A child of the screen that opened it, so that window managers keep it above that screen.
+    // That screen may close while the box is open and take the box with it, so the box lives on
+    // the heap and deletes itself when answered.
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QString(), prompt, QMessageBox::Ok,
+                                QApplication::activeWindow());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->exec();
 }
 
 void SetMessageBoxHandler(std::function<void(const QString&)> h) { handler() = std::move(h); }

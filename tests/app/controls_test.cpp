@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTest>
+#include <QTextCursor>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -157,4 +158,35 @@ TEST(CopyPicture, CtrlCPutsTheDrawingOnTheClipboardOnlyWhenThereIsOne) {
     const QImage copied = QGuiApplication::clipboard()->image();
     ASSERT_FALSE(copied.isNull());
     EXPECT_TRUE(HasColorNear(copied, copied.width() / 2, copied.height() / 2, QColor(255, 0, 0)));
+}
+
+// A text box with a selection keeps its own Ctrl+C; without one, the screen's picture is copied.
+TEST(CopyPicture, CtrlCInATextBoxCopiesItsSelectionOrElseThePicture) {
+    struct Row {
+        bool selectFirstWord;
+        const char* copiedText; // nullptr: the picture
+    };
+    for (const Row row : {Row{true, "Angles"}, Row{false, nullptr}}) {
+        TestForm form(400, 200);
+        QPlainTextEdit* box = AddTextBox(form, {0, 0, 3000, 1000}, DefaultControlFont());
+        box->setPlainText("Angles of the mirrors");
+        form.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        form.Scale(-10, 5, 10, -5);
+        form.Line(-10, 0, 10, 0, QColor(255, 0, 0));
+        const QPoint word = box->cursorRect(QTextCursor(box->document())).center() + QPoint(8, 0);
+        if (row.selectFirstWord)
+            QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, word);
+        else
+            QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, word);
+        ASSERT_TRUE(box->hasFocus());
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        if (row.copiedText) {
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), row.copiedText);
+        } else {
+            EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+            EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+        }
+    }
 }

@@ -5,6 +5,7 @@
 #include "tests/support/test_form.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -244,6 +245,30 @@ TEST_P(Explanations, AnotherScreenStaysUsableWhileItIsOpen) {
     QTest::mouseClick(mainScreen.windowHandle(), Qt::LeftButton, {}, centre);
     EXPECT_EQ(presses, 1);
     EXPECT_TRUE(screen.isVisible());
+}
+
+// Without a window manager there is no close box: the keyboard closes the screen.
+TEST_P(Explanations, EscClosesTheScreen) {
+    QPointer<forms::Form> screen = &Open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(screen.isNull() || !screen->isVisible());
+}
+
+TEST_P(Explanations, CtrlCCopiesTheTextSelectedWithTheMouse) {
+    Open();
+    QPlainTextEdit* edit = GetParam().boxes.front().box();
+    QWidget* page = edit->viewport();
+    const int firstLine = edit->fontMetrics().height() / 2 + 2;
+    const QPoint from(2, firstLine), to(page->width() / 2, firstLine);
+    QTest::mousePress(page, Qt::LeftButton, {}, from);
+    QTest::mouseMove(page, to);
+    QTest::mouseRelease(page, Qt::LeftButton, {}, to);
+    const QString selected = edit->textCursor().selectedText();
+    ASSERT_GT(selected.size(), 3);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), selected);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothProblems, Explanations, ::testing::ValuesIn(Screens()),

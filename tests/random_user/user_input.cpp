@@ -44,10 +44,14 @@ QStyleOptionSlider SliderOption(const QScrollBar& bar) {
     return option;
 }
 
+} // namespace
+
 QRect PartOf(const QScrollBar& bar, QStyle::SubControl part) {
     const QStyleOptionSlider option = SliderOption(bar);
     return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
 }
+
+namespace {
 
 void ClickPart(QScrollBar& bar, QStyle::SubControl part) {
     const QRect area = PartOf(bar, part);

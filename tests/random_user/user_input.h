@@ -1,12 +1,17 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
+#include <QStyle>
 
 class QAbstractButton;
 class QScrollBar;
 
 // A user's gestures, sent as mouse and key events to where the user would aim them.
 namespace user_input {
+
+// Where a part of the bar (an arrow, the thumb, a page area) lies, in the bar's coordinates.
+QRect PartOf(const QScrollBar& bar, QStyle::SubControl part);
 
 // True when the button took the click (nothing lay over the place aimed at).
 bool Click(QAbstractButton& button);

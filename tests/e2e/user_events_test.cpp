@@ -1,0 +1,270 @@
+// The screens driven as a user drives them: mouse presses held down, keys sent to the widget
+// that has the keyboard, real message boxes answered by a click on their OK button.
+
+#include "app/forms/message_box.h"
+#include "app/introduction/eisagogiki.h"
+#include "composite/prosegisisferas.h"
+#include "curves/simianaklasis.h"
+#include "mirror/anaklasis.h"
+#include "tests/mirror/start_values.h"
+#include "tests/random_user/user_input.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace {
+
+// The toolkit starts repeating a held arrow after half a second.
+constexpr int kLongerThanTheRepeatDelay = 900;
+
+bool WaitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 5000); }
+
+// Plays the user who reads each message box for a while and then clicks its OK button; notes
+// how many boxes came and whether a box was hidden behind another window when it was read.
+class BoxReader {
+  public:
+    BoxReader() {
+        QObject::connect(&poll_, &QTimer::timeout, [this] { look(); });
+        poll_.start(50);
+    }
+
+    int boxes = 0;
+    int hiddenBoxes = 0;
+    // Runs while a box is up, before it is read: something the program might do behind it.
+    std::function<void()> meanwhile;
+
+  private:
+    void look() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        // A window manager stacks a new window when it maps it, a moment after it is shown.
+        if (!box || !box->windowHandle() || !box->windowHandle()->isExposed())
+            return;
+        if (box != current_) {
+            current_ = box;
+            ++boxes;
+            upFor_.start();
+            if (meanwhile)
+                meanwhile();
+        }
+        if (QApplication::topLevelAt(box->geometry().center()) != box && hidden_ != box) {
+            hidden_ = box;
+            ++hiddenBoxes;
+        }
+        if (upFor_.elapsed() >= kLongerThanTheRepeatDelay)
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    }
+
+    QTimer poll_;
+    QPointer<QMessageBox> current_;
+    QPointer<QMessageBox> hidden_;
+    QElapsedTimer upFor_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// One click on an arrow that leads to "Try a smaller angle" gives one message, however long the
+// button stays down.
+
+struct HeldArrow {
+    std::string name;
+    forms::ScrollBar* Prosegisisferas::*bar;
+    int initialAngle, mirrorAngle;
+};
+
+void PrintTo(const HeldArrow& c, std::ostream* out) { *out << c.name; }
+
+class HeldArrowOnTheCompositeScreen : public ::testing::TestWithParam<HeldArrow> {
+  protected:
+    void SetUp() override {
+        forms::SetMessageBoxHandler([](const QString&) {});
+        screen.HScroll3->SetValue(1);
+        screen.HScroll2->SetValue(GetParam().mirrorAngle);
+        screen.HScroll1->SetValue(GetParam().initialAngle);
+        forms::SetMessageBoxHandler({});
+        screen.Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    }
+
+    Prosegisisferas& screen = prosegisisferas();
+};
+
+TEST_P(HeldArrowOnTheCompositeScreen, GivesOneMessageAndEndsAt78And11) {
+    forms::ScrollBar& bar = *(screen.*GetParam().bar);
+    const QPoint arrow = user_input::PartOf(bar, QStyle::SC_ScrollBarAddLine).center();
+    BoxReader reader;
+    QTest::mousePress(&bar, Qt::LeftButton, {}, arrow);
+    QTest::qWait(kLongerThanTheRepeatDelay);
+    QTest::mouseRelease(&bar, Qt::LeftButton, {}, arrow);
+    QTest::qWait(kLongerThanTheRepeatDelay);
+    EXPECT_EQ(reader.boxes, 1);
+    EXPECT_EQ(reader.hiddenBoxes, 0);
+    EXPECT_EQ(screen.HScroll1->Value(), 78);
+    EXPECT_EQ(screen.HScroll2->Value(), 11);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arrows, HeldArrowOnTheCompositeScreen,
+    ::testing::Values(HeldArrow{"InitialAngle", &Prosegisisferas::HScroll1, 78, 11},
+                      HeldArrow{"MirrorAngle", &Prosegisisferas::HScroll2, 79, 10}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(MessageBox, StaysAboveTheScreenThatOpenedItWhenThatScreenIsShownAgain) {
+    Prosegisisferas& screen = prosegisisferas();
+    screen.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    BoxReader reader;
+    reader.meanwhile = [&screen] { screen.Show(); };
+    forms::MsgBox("Try a smaller angle");
+    EXPECT_EQ(reader.boxes, 1);
+    EXPECT_EQ(reader.hiddenBoxes, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Arrow keys on horizontal bars: Right and Up raise the value, Left and Down lower it, and the
+// thumb goes the way of the value.
+
+struct KeyOnBar {
+    std::string name;
+    std::function<forms::ScrollBar&()> bar;
+    Qt::Key key;
+    int direction; // +1 raises, -1 lowers
+};
+
+void PrintTo(const KeyOnBar& c, std::ostream* out) { *out << c.name; }
+
+class ArrowKey : public ::testing::TestWithParam<KeyOnBar> {};
+
+TEST_P(ArrowKey, MovesValueAndThumbTheWayOfTheKey) {
+    forms::SetMessageBoxHandler([](const QString&) {});
+    forms::ScrollBar& bar = GetParam().bar();
+    bar.window()->show();
+    bar.SetValue((bar.minimum() + bar.maximum()) / 2);
+    const int before = bar.Value();
+    const int thumbBefore = user_input::PartOf(bar, QStyle::SC_ScrollBarSlider).center().x();
+    bar.setFocus();
+    // A few presses, so that the thumb of a long range moves by whole pixels.
+    constexpr int kPresses = 3;
+    for (int i = 0; i < kPresses; ++i)
+        QTest::keyClick(&bar, GetParam().key);
+    const int thumbAfter = user_input::PartOf(bar, QStyle::SC_ScrollBarSlider).center().x();
+    forms::SetMessageBoxHandler({});
+    EXPECT_EQ(bar.Value() - before, kPresses * GetParam().direction);
+    EXPECT_EQ(thumbAfter > thumbBefore ? 1 : -1, GetParam().direction)
+        << "thumb from x=" << thumbBefore << " to x=" << thumbAfter;
+}
+
+std::vector<KeyOnBar> KeysOnEveryHorizontalBar() {
+    const std::pair<const char*, std::function<forms::ScrollBar&()>> bars[] = {
+        {"CompositeInitialAngle",
+         []() -> forms::ScrollBar& { return *prosegisisferas().HScroll1; }},
+        {"CompositeMirrorAngle", []() -> forms::ScrollBar& { return *prosegisisferas().HScroll2; }},
+        {"CompositeMirrors", []() -> forms::ScrollBar& { return *prosegisisferas().HScroll3; }},
+        {"MirrorDistanceOfA", []() -> forms::ScrollBar& { return *anaklasis().protosimio; }},
+        {"MirrorDistanceOfB", []() -> forms::ScrollBar& { return *anaklasis().DEYTEROSIMIO; }},
+        {"MirrorInitialAngle", []() -> forms::ScrollBar& { return *anaklasis().Allagigonias; }},
+    };
+    const std::pair<const char*, std::pair<Qt::Key, int>> keys[] = {
+        {"Right", {Qt::Key_Right, +1}},
+        {"Up", {Qt::Key_Up, +1}},
+        {"Left", {Qt::Key_Left, -1}},
+        {"Down", {Qt::Key_Down, -1}},
+    };
+    std::vector<KeyOnBar> table;
+    for (const auto& [barName, bar] : bars)
+        for (const auto& [keyName, key] : keys)
+            table.push_back({std::string(barName) + keyName, bar, key.first, key.second});
+    return table;
+}
+
+INSTANTIATE_TEST_SUITE_P(HorizontalBars, ArrowKey, ::testing::ValuesIn(KeysOnEveryHorizontalBar()),
+                         [](const auto& info) { return info.param.name; });
+
+// ---------------------------------------------------------------------------------------------
+// The keyboard goes to the first control of the screen the user has come to, and stays on the
+// control the user is working with while windows beside it are shown again.
+
+struct FocusStep {
+    std::string name;
+    std::function<void()> before; // brings the program to where the step starts
+    std::function<void()> act;    // what the user does, with mouse or keyboard
+    std::function<QWidget*()> focusAfter;
+};
+
+void PrintTo(const FocusStep& c, std::ostream* out) { *out << c.name; }
+
+class KeyboardFocus : public ::testing::TestWithParam<FocusStep> {};
+
+void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+void OpenMirrorWithBunch() {
+    OpenMirror(70, 50, 135);
+    Click(anaklasis().Check1);
+    anaklasis().Check2->SetValue(1);
+}
+
+TEST_P(KeyboardFocus, LandsOnTheControlTheUserExpects) {
+    GetParam().before();
+    GetParam().act();
+    QWidget* expected = GetParam().focusAfter();
+    EXPECT_TRUE(WaitFor([expected] { return QApplication::focusWidget() == expected; }))
+        << "focus in "
+        << (QApplication::focusWidget()
+                ? QApplication::focusWidget()->window()->windowTitle().toStdString()
+                : std::string("no window"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Navigation, KeyboardFocus,
+    ::testing::Values(FocusStep{"HowManyPointsFocusesTheCurvesScreen", [] { eisagogiki().Show(); },
+                                [] { Click(eisagogiki().Command1); },
+                                []() -> QWidget* { return simianaklasis().Command2; }},
+                      FocusStep{"TotalNumberOfPointFocusesTheMirrorScreen",
+                                [] {
+                                    anaklasis().Hide();
+                                    OpenCurvesWithStartValues();
+                                },
+                                [] { Click(simianaklasis().Command2); },
+                                []() -> QWidget* { return anaklasis().protosimio; }},
+                      FocusStep{"BackFocusesTheFirstButtonNotTheAnimation",
+                                [] { OpenMirror(70, 50, 135); },
+                                [] { Click(anaklasis().Command1); },
+                                []() -> QWidget* { return simianaklasis().Command2; }},
+                      FocusStep{"CompositeMirrorFocusesItsFirstBar",
+                                [] {
+                                    prosegisisferas().Hide();
+                                    eisagogiki().Show();
+                                },
+                                [] { Click(eisagogiki().katoptra); },
+                                []() -> QWidget* { return prosegisisferas().HScroll1; }},
+                      FocusStep{"RedrawWithTheZoomWindowKeepsTheBarInUse",
+                                [] {
+                                    OpenMirrorWithBunch();
+                                    EXPECT_TRUE(QTest::qWaitForWindowActive(&anaklasis()));
+                                    anaklasis().protosimio->setFocus();
+                                },
+                                [] { QTest::keyClick(anaklasis().protosimio, Qt::Key_PageDown); },
+                                []() -> QWidget* { return anaklasis().protosimio; }}),
+    [](const auto& info) { return info.param.name; });
+
+// A scroll bar with the keyboard looks different from one without.
+TEST(KeyboardFocus, AScrollBarWithTheKeyboardShowsIt) {
+    OpenMirror(70, 50, 135);
+    forms::ScrollBar& bar = *anaklasis().Allagigonias;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&anaklasis()));
+    anaklasis().Command1->setFocus();
+    const QImage without = bar.grab().toImage();
+    QTest::keyClick(anaklasis().Command1, Qt::Key_Backtab);
+    ASSERT_TRUE(WaitFor([&bar] { return bar.hasFocus(); }));
+    EXPECT_NE(bar.grab().toImage(), without);
+}
+
+} // namespace

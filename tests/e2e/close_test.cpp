@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -52,6 +53,9 @@ struct Case {
     // Uses the closed screen again; empty where the program has ended.
     std::function<void(Desktop&)> useAgain;
 };
+
+// Names the row in test listings instead of dumping its bytes.
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class Desktop : public ::testing::TestWithParam<Case> {
   protected:

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 namespace forms {
 
@@ -51,10 +52,26 @@ InputBlocker::InputBlocker() { QCoreApplication::instance()->installEventFilter(
 InputBlocker::~InputBlocker() {
     QCoreApplication::processEvents();
     QCoreApplication::instance()->removeEventFilter(this);
+    // Queued, so that the handler that ran the animation finishes before the window goes.
+    for (const QPointer<QWidget>& window : closeRequested_)
+        if (window)
+            QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
 }
 
 bool InputBlocker::eventFilter(QObject* receiver, QEvent* event) {
-    return IsUserInput(event->type()) && !BelongsToModalDialog(receiver);
+    if (BelongsToModalDialog(receiver))
+        return false;
+    if (event->type() == QEvent::Close && event->spontaneous()) {
+        if (auto* window = qobject_cast<QWidget*>(receiver)) {
+            // Ignored, not merely filtered: an accepted close event would still destroy it.
+            event->ignore();
+            if (std::find(closeRequested_.begin(), closeRequested_.end(), window) ==
+                closeRequested_.end())
+                closeRequested_.emplace_back(window);
+            return true;
+        }
+    }
+    return IsUserInput(event->type());
 }
 
 } // namespace forms

@@ -7,8 +7,9 @@ readonly PROJECT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 readonly REQUIRED_PACKAGES=(
     g++ cmake make libgtest-dev libbenchmark-dev
     qt6-base-dev libx11-dev xvfb xauth fonts-liberation2
-    # the test suite: real X input and screenshots, checks of the installed desktop files
-    xdotool imagemagick appstream desktop-file-utils dpkg-dev
+    # the test suite: real X input and screenshots under a window manager, checks of the
+    # installed desktop files
+    xdotool imagemagick openbox x11-utils appstream desktop-file-utils dpkg-dev
 )
 
 missing_packages() {

@@ -2,6 +2,7 @@
 // screenshots, as a student's clicks would arrive: through the X server's event queue.
 
 #include "geometry/scene.h"
+#include "tests/e2e/desktop.h"
 
 #include <QColor>
 #include <QImage>
@@ -17,13 +18,10 @@ namespace {
 
 constexpr double kTwipsPerPixel = 15; // the test display runs at 96 DPI
 
-// Runs a command to its end and returns what it printed.
-QByteArray run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(30000);
-    return process.readAllStandardOutput();
-}
+using e2e::countColour;
+using e2e::distance;
+using e2e::run;
+using e2e::screenshot;
 
 void clickAt(double xTwips, double yTwips, int times = 1) {
     run("xdotool", {"mousemove", QString::number(qRound(xTwips / kTwipsPerPixel)),
@@ -65,8 +63,6 @@ QRectF outerArea(const QString& title) {
                            sides[1].trimmed().toDouble(), sides[3].trimmed().toDouble());
 }
 
-QImage screenshot() { return QImage::fromData(run("import", {"-window", "root", "png:-"}), "PNG"); }
-
 // Looks at the screen until it shows what is expected, or a generous time has passed on a busy
 // machine; returns the last look, so that the caller's checks say what is missing.
 QImage waitForPicture(const std::function<bool(const QImage&)>& shows) {
@@ -76,10 +72,6 @@ QImage waitForPicture(const std::function<bool(const QImage&)>& shows) {
         shot = screenshot();
     }
     return shot;
-}
-
-double distance(const QColor& a, const QColor& b) {
-    return std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue());
 }
 
 // True when a pixel within three of (x, y) is close to the colour: antialiasing blends edges.
@@ -104,14 +96,6 @@ bool inkNear(const QImage& image, QPointF at) {
                 return true;
         }
     return false;
-}
-
-int countColour(const QImage& image, const QRect& area, const QColor& colour) {
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += distance(image.pixelColor(x, y), colour) < 60;
-    return count;
 }
 
 class RealInput : public ::testing::Test {

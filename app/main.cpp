@@ -3,10 +3,27 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QIcon>
+
+namespace {
+
+// Task bars and docks match windows to the menu entry by the window class, which the toolkit
+// takes from the application name; the desktop entry's StartupWMClass names the same class.
+void IdentifyTheProgramToTheDesktop() {
+    QCoreApplication::setApplicationName("verantes-mirrors");
+    QGuiApplication::setDesktopFileName("org.verantes.Mirrors");
+    QIcon icon;
+    for (const int size : {48, 64, 128, 256})
+        icon.addFile(QString(":/icons/org.verantes.Mirrors-%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     RefuseToStartWithoutDisplay();
     QApplication app(argc, argv);
+    IdentifyTheProgramToTheDesktop();
     forms::InstallFontSubstitutes();
     // Every screen is a window of its own; the program ends only through its end commands.
     QApplication::setQuitOnLastWindowClosed(false);

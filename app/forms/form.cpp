@@ -17,6 +17,8 @@ Form::Form(const QString& caption, const QColor& background, Frame frame) : fram
     // The screens never share a parent: each is a window of its own, as designed.
     Qt::WindowFlags flags = Qt::Window;
     if (frame == Frame::Borderless)
+        flags |= Qt::FramelessWindowHint;
+    else if (frame == Frame::BorderlessCompanion)
         flags = Qt::Tool | Qt::FramelessWindowHint; // no frame and no task-bar entry
     setWindowFlags(flags);
     // A screen closed with its close box is gone; its accessor creates it afresh next time.
@@ -48,7 +50,7 @@ Form::~Form() = default;
 // so that it is drawn at its final size.
 QSize Form::frameExtra() const {
     const QSize extra = frameGeometry().size() - geometry().size();
-    if (frame_ == Frame::Borderless)
+    if (frame_ != Frame::Bordered)
         return extra;
     if (!extra.isEmpty())
         frameOfFramedScreens_ = extra;

@@ -11,7 +11,8 @@ namespace forms {
 
 class LineControl;
 
-enum class Frame { Bordered, Borderless };
+// A borderless screen still has its task-bar entry; a companion window beside a screen has none.
+enum class Frame { Bordered, Borderless, BorderlessCompanion };
 
 // A screen: a top-level window whose client area is a Canvas, with controls placed in twips.
 // Screens derive from it, create their controls in the constructor and put their start-up work

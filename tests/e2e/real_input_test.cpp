@@ -5,6 +5,7 @@
 #include "tests/e2e/desktop.h"
 
 #include <QColor>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QThread>
@@ -261,6 +262,47 @@ TEST_F(RealInput, ScreensAppearAtTheirDesignedPlacesOnFirstShowing) {
     expectPlace("EXPLANATIONS", {0, 0, 0.9 * w, 0.9 * h});
     for (const char* title : {"INTRODUCTION", "LEGEND", "CONCAVE MIRROR", "EXPLANATIONS"})
         EXPECT_TRUE(screen.contains(outerArea(title))) << title;
+}
+
+QString windowOf(const QString& title) {
+    return QString::fromLatin1(
+        run("xdotool", {"search", "--sync", "--name", title}).trimmed().split('\n').first());
+}
+
+QString startupWMClass() {
+    QFile desktopFile(DESKTOP_FILE);
+    EXPECT_TRUE(desktopFile.open(QIODevice::ReadOnly));
+    for (const QByteArray& line : desktopFile.readAll().split('\n'))
+        if (line.startsWith("StartupWMClass="))
+            return QString::fromUtf8(line.mid(line.indexOf('=') + 1));
+    return {};
+}
+
+// The main screens are on the task bar and in Alt+Tab, with the program's icon and the window
+// class the menu entry names, so that a dock matches them to it.
+TEST_F(RealInput, MainScreensOnTheTaskBarWithTheProgramsClassAndIcon) {
+    clickControl(4200, 4560, 3255, 1095); // "How many points"
+    windowOf("CURVES FOR THE ANGLES");
+    clickControl(0, 0, 1935, 975); // "Total number of point"
+    const QString mirror = windowOf("CONCAVE MIRROR");
+    const QString wmClass = startupWMClass();
+    ASSERT_FALSE(wmClass.isEmpty());
+    for (const char* title : {"INTRODUCTION", "CONCAVE MIRROR"}) {
+        const QString properties = QString::fromUtf8(
+            run("xprop", {"-id", windowOf(title), "WM_CLASS", "_NET_WM_STATE", "_NET_WM_ICON"}));
+        EXPECT_TRUE(properties.contains("\", \"" + wmClass + "\"")) << title;
+        EXPECT_FALSE(properties.contains("SKIP_TASKBAR")) << title;
+        EXPECT_FALSE(properties.contains("SKIP_PAGER")) << title;
+        EXPECT_TRUE(properties.contains("Icon (")) << title;
+    }
+    run("xdotool", {"windowactivate", "--sync", windowOf("INTRODUCTION")});
+    run("xdotool", {"key", "alt+Tab"});
+    QString active;
+    for (int tries = 0; tries < 20 && active != mirror; ++tries) {
+        QThread::msleep(250);
+        active = QString::fromLatin1(run("xdotool", {"getactivewindow"}).trimmed());
+    }
+    EXPECT_EQ(active, mirror) << "Alt+Tab from the introduction reaches the mirror screen";
 }
 
 } // namespace

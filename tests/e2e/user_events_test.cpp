@@ -29,6 +29,8 @@ constexpr int kLongerThanTheRepeatDelay = 900;
 
 bool WaitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 5000); }
 
+constexpr int kReadingDelay = 300; // milliseconds
+
 // Plays the user who reads each message box for a while and then clicks its OK button; notes
 // how many boxes came and whether a box was hidden behind another window when it was read.
 class BoxReader {
@@ -56,7 +58,9 @@ class BoxReader {
             if (meanwhile)
                 meanwhile();
         }
-        if (QApplication::topLevelAt(box->geometry().center()) != box && hidden_ != box) {
+        // Read a moment after it came: the window manager restacks a new window at its own pace.
+        const bool read = upFor_.elapsed() >= kReadingDelay;
+        if (read && QApplication::topLevelAt(box->geometry().center()) != box && hidden_ != box) {
             hidden_ = box;
             ++hiddenBoxes;
         }

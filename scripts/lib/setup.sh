@@ -19,6 +19,8 @@ readonly TEST_PACKAGES=(
     xdotool imagemagick openbox x11-utils appstream desktop-file-utils dpkg-dev man-db
     # printed pages are checked as pictures of the PDF they print to
     poppler-utils
+    # the Debian package is built by the tests: CPack reads the binaries' types with file(1)
+    file
 )
 
 missing_packages() {

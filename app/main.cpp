@@ -25,11 +25,13 @@ void IdentifyTheProgramToTheDesktop() {
 
 int main(int argc, char* argv[]) {
     RefuseToStartWithoutDisplay();
+    PreferTheXWindowSystem();
     QApplication app(argc, argv);
     IdentifyTheProgramToTheDesktop();
     forms::InstallFontSubstitutes();
     // Before the first screen is made: every screen translates its texts as it creates them.
     InstallTranslation(QLocale::system());
+    WarnWhereScreensCannotBePlaced();
     InstallScreenTransitions();
     // Every screen is a window of its own; the program ends only through its end commands.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
@@ -42,4 +44,21 @@ void RefuseToStartWithoutDisplay() {
     if (!platformChosen && unset("DISPLAY") && unset("WAYLAND_DISPLAY"))
         refuse();
     qInstallMessageHandler(onToolkitMessage);
+}
+
+void PreferTheXWindowSystem() {
+    if (!unset("QT_QPA_PLATFORM") || unset("DISPLAY"))
+        return;
+    // A named X display that cannot be reached leaves Wayland as the way to the desktop.
+    qputenv("QT_QPA_PLATFORM", unset("WAYLAND_DISPLAY") ? "xcb" : "xcb;wayland");
+}
+
+void WarnWhereScreensCannotBePlaced() {
+    if (!QGuiApplication::platformName().startsWith("wayland"))
+        return;
+    const QString warning = QCoreApplication::translate(
+        "StartUp", "verantes-mirrors: on Wayland without X the windows cannot be placed as "
+                   "designed. Start it through XWayland with QT_QPA_PLATFORM=xcb, which needs "
+                   "the xwayland package and a desktop that runs it (GNOME and KDE Plasma do).");
+    std::fprintf(stderr, "%s\n", qPrintable(warning));
 }

@@ -59,7 +59,7 @@ void PlaceMarker(Simianaklasis& curves, forms::ShapeControl& marker, double angl
 }
 
 void ShowDrawingWindow(Parastasi& diagram, const Simianaklasis& curves, double r) {
-    diagram.ShowBeside(curves.Width());
+    diagram.ShowBeside(curves);
     diagram.ScaleToMirror(r);
     diagram.Line3.SetVisible(true);
     diagram.Line1.SetVisible(true);

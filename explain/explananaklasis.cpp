@@ -11,6 +11,7 @@ using namespace explanation_controls;
 Explananaklasis::Explananaklasis() : Form(tr("EXPLANATIONS"), WindowBackground()) {
     SetClientSize(4680, 3135);
     CloseWithEscape(*this);
+    OfferNoMaximising(*this);
 
     const QFont heading = TimesNewRoman(9, true);
     const QFont text = DefaultControlFont();

@@ -36,6 +36,12 @@ void CloseWithEscape(forms::Form& form) {
     QObject::connect(escape, &QShortcut::activated, &form, &QWidget::close);
 }
 
+void OfferNoMaximising(forms::Form& form) {
+    form.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                        Qt::WindowCloseButtonHint);
+}
+
 void PlaceOverMostOfTheDisplay(forms::Form& form) {
     form.SetWidth(forms::Screen::Width() * 0.9);
     form.SetHeight(forms::Screen::Height() * 0.9);

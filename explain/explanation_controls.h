@@ -19,6 +19,11 @@ QPlainTextEdit* AddExplanationBox(forms::Form& form, const QString& designText,
 // Esc closes the screen: without a window manager it has no close box.
 void CloseWithEscape(forms::Form& form);
 
+// The window offers no maximising: GNOME maximises a window that appears with more than four
+// fifths of the display unless it cannot be maximised, and the main screen must stay usable
+// beside and below it.
+void OfferNoMaximising(forms::Form& form);
+
 // The top-left corner of the display with nine tenths of its width and height.
 void PlaceOverMostOfTheDisplay(forms::Form& form);
 

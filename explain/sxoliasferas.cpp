@@ -10,6 +10,7 @@ using namespace explanation_controls;
 Sxoliasferas::Sxoliasferas() : Form(tr("EXPLANATIONS"), WindowBackground()) {
     SetClientSize(7575, 6510);
     CloseWithEscape(*this);
+    OfferNoMaximising(*this);
 
     Label1 = AddHeading(*this, tr("Angles"), {0, 0, 2175, 375}, TimesNewRoman(8.25, true));
     Text1 = AddExplanationBox(*this, "Text1", {0, 240, 7095, 975}, TimesNewRoman(9));

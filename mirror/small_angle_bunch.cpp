@@ -28,6 +28,7 @@ void ScaleZoomWindow(Tomes& zoom, const ZoomSquare& square) {
 // Square at the top of the display, right of the mirror screen, filling the rest of its width.
 void PlaceZoomWindow(Tomes& zoom) {
     const double mirrorWidth = anaklasis().Width();
+    zoom.Accompany(anaklasis());
     zoom.SetLeft(mirrorWidth);
     zoom.SetWidth(forms::Screen::Width() - mirrorWidth);
     zoom.SetHeight(zoom.Width());

@@ -17,7 +17,7 @@ void RedrawSchoolTheory() { DrawSchoolTheory(anaklasis().AxisAngle()); }
 
 } // namespace
 
-Tomes::Tomes() : Form(tr("ZOOMING"), WindowBackground()) {
+Tomes::Tomes() : Form(tr("ZOOMING"), WindowBackground(), Frame::Companion) {
     curves::ExplainWithMirrorExplanations(*this);
     SetWidth(4680);
     SetHeight(3135);

@@ -606,6 +606,14 @@ Esc: διακοπή</translation>
     </message>
 </context>
 <context>
+    <name>StartUp</name>
+    <message>
+        <location filename="../app/startup.cpp" line="+60"/>
+        <source>verantes-mirrors: on Wayland without X the windows cannot be placed as designed. Start it through XWayland with QT_QPA_PLATFORM=xcb, which needs the xwayland package and a desktop that runs it (GNOME and KDE Plasma do).</source>
+        <translation>verantes-mirrors: σε Wayland χωρίς X τα παράθυρα δεν μπορούν να τοποθετηθούν όπως σχεδιάστηκαν. Ξεκινήστε το μέσω XWayland με QT_QPA_PLATFORM=xcb, που χρειάζεται το πακέτο xwayland και μια επιφάνεια εργασίας που το εκτελεί (το GNOME και το KDE Plasma το κάνουν).</translation>
+    </message>
+</context>
+<context>
     <name>Sxoliasferas</name>
     <message>
         <location filename="../explain/sxoliasferas.cpp" line="+10"/>

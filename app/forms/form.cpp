@@ -16,12 +16,12 @@ namespace forms {
 Form::Form(const QString& caption, const QColor& background, Frame frame)
     : frame_(frame), menu_(new PictureMenu(*this)) {
     setWindowTitle(caption);
-    // The screens never share a parent: each is a window of its own, as designed.
-    Qt::WindowFlags flags = Qt::Window;
-    if (frame == Frame::Borderless)
+    // The screens never share a parent: each is a window of its own, as designed. A companion is
+    // a tool window: no task-bar entry, and the window manager keeps it with its screen.
+    const bool companion = frame == Frame::Companion || frame == Frame::BorderlessCompanion;
+    Qt::WindowFlags flags = companion ? Qt::Tool : Qt::Window;
+    if (!framed())
         flags |= Qt::FramelessWindowHint;
-    else if (frame == Frame::BorderlessCompanion)
-        flags = Qt::Tool | Qt::FramelessWindowHint; // no frame and no task-bar entry
     setWindowFlags(flags);
     // A screen closed with its close box is gone; its accessor creates it afresh next time.
     setAttribute(Qt::WA_DeleteOnClose);
@@ -39,16 +39,33 @@ void Form::ShowExplanations() const {
 
 Form::~Form() = default;
 
+bool Form::framed() const { return frame_ == Frame::Bordered || frame_ == Frame::Companion; }
+
+void Form::Accompany(const Form& screen) {
+    // Windows are made at their first showing; the owner is told to the window system now.
+    screen.winId();
+    winId();
+    QWindow* owner = screen.windowHandle();
+    if (windowHandle()->transientParent() == owner)
+        return;
+    windowHandle()->setTransientParent(owner);
+    if (isVisible()) {
+        hide();
+        show();
+    }
+}
+
 // A window manager gives every framed window the same frame, but tells its size only once it has
 // framed one. A screen sized before its first showing takes the frame of the screens before it,
-// so that it is drawn at its final size.
+// so that it is drawn at its final size. A frame may be a title bar alone, without side borders
+// (GNOME's), so only a frame of no size at all counts as not yet known.
 QSize Form::frameExtra() const {
     const QSize extra = frameGeometry().size() - geometry().size();
-    if (frame_ != Frame::Bordered)
+    if (!framed())
         return extra;
-    if (!extra.isEmpty())
+    if (!extra.isNull())
         frameOfFramedScreens_ = extra;
-    return extra.isEmpty() ? frameOfFramedScreens_ : extra;
+    return extra.isNull() ? frameOfFramedScreens_ : extra;
 }
 
 double Form::Left() const { return ToTwips(pos().x()); }

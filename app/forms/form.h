@@ -14,7 +14,7 @@ class LineControl;
 class PictureMenu;
 
 // A borderless screen still has its task-bar entry; a companion window beside a screen has none.
-enum class Frame { Bordered, Borderless, BorderlessCompanion };
+enum class Frame { Bordered, Borderless, Companion, BorderlessCompanion };
 
 // A screen: a top-level window whose client area is a Canvas, with controls placed in twips.
 // Screens derive from it, create their controls in the constructor and put their start-up work
@@ -50,6 +50,12 @@ class Form : public QWidget, public Canvas {
     bool Visible() const { return isVisible(); }
     void SetVisible(bool visible);
 
+    // A companion window belongs to the screen it is shown beside: the window manager keeps it in
+    // front of that screen only, not of the program's other screens, and tiling compositors
+    // float it at its place. A shown companion that changes screens is shown anew, since the
+    // window system reads the owner when a window appears.
+    void Accompany(const Form& screen);
+
     // A line control drawn above the picture, with ends in the form's current user scale.
     LineControl& AddLine(const QColor& color);
 
@@ -83,6 +89,7 @@ class Form : public QWidget, public Canvas {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    bool framed() const;
     QSize frameExtra() const;
     void applyOuterPlace();
     void applyOuterSize();

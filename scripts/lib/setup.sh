@@ -21,6 +21,10 @@ readonly TEST_PACKAGES=(
     poppler-utils
     # the Debian package is built by the tests: CPack reads the binaries' types with file(1)
     file
+    # the program in a GNOME session: GNOME's compositor (mutter) headless, with its XWayland,
+    # on a D-Bus session of its own and in namespaces of its own; the toolkit's Wayland plugin
+    # for the program drawing through Wayland itself
+    mutter xwayland dbus dbus-daemon util-linux mount qt6-wayland
 )
 
 missing_packages() {

@@ -46,4 +46,64 @@ void askWindowManagerToClose(unsigned long window) {
     XCloseDisplay(display);
 }
 
+QString windowOf(const QString& title) {
+    return QString::fromLatin1(
+        run("xdotool", {"search", "--sync", "--name", title}).trimmed().split('\n').first());
+}
+
+QRectF clientArea(const QString& window) {
+    const QList<QByteArray> info = run("xwininfo", {"-id", window}).split('\n');
+    const auto field = [&](const char* name) {
+        for (const QByteArray& line : info)
+            if (line.contains(name))
+                return line.split(':').last().trimmed().toDouble();
+        return 0.0;
+    };
+    return {field("Absolute upper-left X:"), field("Absolute upper-left Y:"), field("Width:"),
+            field("Height:")};
+}
+
+QRectF outerArea(const QString& window) {
+    const QRectF client = clientArea(window);
+    const QByteArray extents = run("xprop", {"-id", window, "_NET_FRAME_EXTENTS"});
+    if (!extents.contains('='))
+        return client;
+    const QList<QByteArray> sides = extents.split('=').last().split(',');
+    return client.adjusted(-sides[0].trimmed().toDouble(), -sides[2].trimmed().toDouble(),
+                           sides[1].trimmed().toDouble(), sides[3].trimmed().toDouble());
+}
+
+// The drawing window and the legend stand right of the main screen: the drawing window a square
+// a third of the display high at the top, the legend below it down to the display's bottom.
+static std::vector<DesignedWindow> besideScreen(const DesignedWindow& screen, QSizeF display) {
+    const double left = screen.outer.width(), side = display.height() / 3;
+    return {screen,
+            {"", {left, 0, side, side}},
+            {"LEGEND", {left, side, display.width() - left, display.height() - side}}};
+}
+
+std::vector<DesignedWindow> curvesScreen(QSizeF display) {
+    const double w = display.width(), h = display.height();
+    return besideScreen({"CURVES FOR THE ANGLES", {0, 0, w / 1.8, h / 1.2}}, display);
+}
+
+// The mirror screen is a square as high as the display.
+std::vector<DesignedWindow> mirrorScreen(QSizeF display) {
+    const double h = display.height();
+    return besideScreen({"CONCAVE MIRROR", {0, 0, h, h}}, display);
+}
+
+// The zoom window is a square at the top right of the mirror screen, over the drawing window
+// and the top of the legend.
+std::vector<DesignedWindow> mirrorScreenWithZoomWindow(QSizeF display) {
+    std::vector<DesignedWindow> windows = mirrorScreen(display);
+    const double left = display.height(), side = display.width() - left;
+    windows.push_back({"ZOOMING", {left, 0, side, side}});
+    return windows;
+}
+
+DesignedWindow explanations(QSizeF display) {
+    return {"EXPLANATIONS", {0, 0, 0.9 * display.width(), 0.9 * display.height()}};
+}
+
 } // namespace e2e

@@ -7,8 +7,12 @@
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 namespace e2e {
 
@@ -25,5 +29,28 @@ int countColour(const QImage& image, const QRect& area, const QColor& colour);
 // Sends the window manager the request a pager or task bar sends for its close button
 // (_NET_CLOSE_WINDOW); the window manager passes it on as it does for the close box.
 void askWindowManagerToClose(unsigned long window);
+
+// The X window with this title, waiting until one appears.
+QString windowOf(const QString& title);
+
+// A window's client area on the display: under a window manager a framed window's drawing begins
+// below its title bar and ends inside its borders.
+QRectF clientArea(const QString& window);
+// The whole window on the display, with the frame a window manager put round it.
+QRectF outerArea(const QString& window);
+
+// A window as designed: its title (the mirror's drawing window has none) and its outer rectangle
+// on the display, frame included.
+struct DesignedWindow {
+    QString title;
+    QRectF outer;
+};
+
+// The windows of each screen at their designed places on a display of this size, from the back
+// to the front where they overlap.
+std::vector<DesignedWindow> curvesScreen(QSizeF display);
+std::vector<DesignedWindow> mirrorScreen(QSizeF display);
+std::vector<DesignedWindow> mirrorScreenWithZoomWindow(QSizeF display);
+DesignedWindow explanations(QSizeF display);
 
 } // namespace e2e

@@ -35,34 +35,9 @@ void clickControl(double left, double top, double width, double height) {
     clickAt(left + width / 2, top + height / 2);
 }
 
-// The client area of the window with this title on the display: under a window manager a
-// framed window's drawing begins below its title bar and ends inside its borders.
-QRectF clientArea(const QString& title) {
-    const QByteArray window = run("xdotool", {"search", "--sync", "--name", title}).trimmed();
-    const QList<QByteArray> info =
-        run("xwininfo", {"-id", QString::fromLatin1(window.split('\n').first())}).split('\n');
-    const auto field = [&](const char* name) {
-        for (const QByteArray& line : info)
-            if (line.contains(name))
-                return line.split(':').last().trimmed().toDouble();
-        return 0.0;
-    };
-    return {field("Absolute upper-left X:"), field("Absolute upper-left Y:"), field("Width:"),
-            field("Height:")};
-}
+QRectF clientArea(const QString& title) { return e2e::clientArea(e2e::windowOf(title)); }
 
-// The whole window on the display, with the frame a window manager put round it.
-QRectF outerArea(const QString& title) {
-    const QRectF client = clientArea(title);
-    const QByteArray window =
-        run("xdotool", {"search", "--name", title}).trimmed().split('\n').first();
-    const QByteArray extents = run("xprop", {"-id", window, "_NET_FRAME_EXTENTS"});
-    if (!extents.contains('='))
-        return client;
-    const QList<QByteArray> sides = extents.split('=').last().split(',');
-    return client.adjusted(-sides[0].trimmed().toDouble(), -sides[2].trimmed().toDouble(),
-                           sides[1].trimmed().toDouble(), sides[3].trimmed().toDouble());
-}
+QRectF outerArea(const QString& title) { return e2e::outerArea(e2e::windowOf(title)); }
 
 // Looks at the screen until it shows what is expected, or a generous time has passed on a busy
 // machine; returns the last look, so that the caller's checks say what is missing.
@@ -277,23 +252,20 @@ TEST_F(RealInput, ScreensAppearAtTheirDesignedPlacesOnFirstShowing) {
         EXPECT_NEAR(outer.width(), designed.width(), 1) << title.toStdString();
         EXPECT_NEAR(outer.height(), designed.height(), 1) << title.toStdString();
     };
-    const double w = display.width(), h = display.height();
     expectPlace("INTRODUCTION", screen);
     clickControl(4200, 4560, 3255, 1095); // "How many points"
-    expectPlace("CURVES FOR THE ANGLES", {0, 0, w / 1.8, h / 1.2});
-    expectPlace("LEGEND", {w / 1.8, h / 3, w - w / 1.8, h - h / 3});
+    for (const e2e::DesignedWindow& window : e2e::curvesScreen(screen.size()))
+        if (!window.title.isEmpty())
+            expectPlace(window.title, window.outer);
     clickControl(0, 0, 1935, 975); // "Total number of point"
-    expectPlace("CONCAVE MIRROR", {0, 0, h, h});
+    expectPlace("CONCAVE MIRROR", e2e::mirrorScreen(screen.size()).front().outer);
     clickControl(2400, 1440, 2055, 375); // "EXPLANATIONS"
-    expectPlace("EXPLANATIONS", {0, 0, 0.9 * w, 0.9 * h});
+    expectPlace("EXPLANATIONS", e2e::explanations(screen.size()).outer);
     for (const char* title : {"INTRODUCTION", "LEGEND", "CONCAVE MIRROR", "EXPLANATIONS"})
         EXPECT_TRUE(screen.contains(outerArea(title))) << title;
 }
 
-QString windowOf(const QString& title) {
-    return QString::fromLatin1(
-        run("xdotool", {"search", "--sync", "--name", title}).trimmed().split('\n').first());
-}
+using e2e::windowOf;
 
 QString startupWMClass() {
     QFile desktopFile(DESKTOP_FILE);

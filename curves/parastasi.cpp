@@ -26,10 +26,10 @@ void Parastasi::HideTracingLines() {
 }
 
 void Parastasi::ShowBeside(const Form& screen) {
-    Accompany(screen);
     SetLeft(screen.Width());
     SetHeight(Screen::Height() / 3);
     SetWidth(Height());
+    Accompany(screen);
     SetVisible(true);
     Show();
 }

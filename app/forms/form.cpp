@@ -42,17 +42,20 @@ Form::~Form() = default;
 bool Form::framed() const { return frame_ == Frame::Bordered || frame_ == Frame::Companion; }
 
 void Form::Accompany(const Form& screen) {
-    // Windows are made at their first showing; the owner is told to the window system now.
-    screen.winId();
-    winId();
-    QWindow* owner = screen.windowHandle();
-    if (windowHandle()->transientParent() == owner)
+    if (owner_ == &screen)
         return;
-    windowHandle()->setTransientParent(owner);
+    owner_ = &screen;
     if (isVisible()) {
         hide();
         show();
     }
+}
+
+// Told as the window appears, not before: a window made before its first showing would be
+// placed by its client area, not by its frame, since no frame is known yet.
+void Form::tellTheOwner() {
+    if (owner_ && owner_->windowHandle())
+        windowHandle()->setTransientParent(owner_->windowHandle());
 }
 
 // A window manager gives every framed window the same frame, but tells its size only once it has
@@ -113,9 +116,12 @@ void Form::applyOuterSize() {
 // The frame of a window manager is known only once it has framed the window, after the size
 // was set; the outer size and place are then given again, so that nothing hangs off the display.
 bool Form::event(QEvent* event) {
-    // The window exists only from the first showing on; installing again changes nothing.
-    if (event->type() == QEvent::Show)
+    // The window exists only from the first showing on; installing again changes nothing. The
+    // toolkit sends Show before the window system shows the window.
+    if (event->type() == QEvent::Show) {
         windowHandle()->installEventFilter(this);
+        tellTheOwner();
+    }
     const bool handled = QWidget::event(event);
     if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
         frameExtra() != framedWith_) {

@@ -2,6 +2,7 @@
 
 #include "app/forms/canvas.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -52,8 +53,8 @@ class Form : public QWidget, public Canvas {
 
     // A companion window belongs to the screen it is shown beside: the window manager keeps it in
     // front of that screen only, not of the program's other screens, and tiling compositors
-    // float it at its place. A shown companion that changes screens is shown anew, since the
-    // window system reads the owner when a window appears.
+    // float it at its place. The window system reads the owner when a window appears, so a shown
+    // companion that changes screens is shown anew.
     void Accompany(const Form& screen);
 
     // A line control drawn above the picture, with ends in the form's current user scale.
@@ -90,6 +91,7 @@ class Form : public QWidget, public Canvas {
 
   private:
     bool framed() const;
+    void tellTheOwner();
     QSize frameExtra() const;
     void applyOuterPlace();
     void applyOuterSize();
@@ -102,6 +104,7 @@ class Form : public QWidget, public Canvas {
     } outer_;
     QSize framedWith_;
     const Frame frame_;
+    QPointer<const Form> owner_;
     static inline QSize frameOfFramedScreens_{0, 0};
     bool repaintRequested_ = false;
     std::function<void()> explanations_;

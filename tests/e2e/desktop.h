@@ -39,8 +39,8 @@ QRectF clientArea(const QString& window);
 // The whole window on the display, with the frame a window manager put round it.
 QRectF outerArea(const QString& window);
 
-// A window as designed: its title (the mirror's drawing window has none) and its outer rectangle
-// on the display, frame included.
+// A window as designed: its title and its outer rectangle on the display, frame included. The
+// mirror's drawing window has no caption of its own; the window system gives it the program's.
 struct DesignedWindow {
     QString title;
     QRectF outer;

@@ -104,10 +104,11 @@ void expectDesignedScreen(const std::vector<DesignedWindow>& designed) {
         EXPECT_GE(places[i], 0) << '"' << designed[i].title.toStdString()
                                 << "\" is not at its designed place; from the back:" << seen;
         for (std::size_t j = i + 1; j < designed.size(); ++j)
-            if (overlap(designed[i].outer, designed[j].outer))
+            if (overlap(designed[i].outer, designed[j].outer)) {
                 EXPECT_LT(places[i], places[j])
                     << '"' << designed[j].title.toStdString() << "\" must be in front of \""
                     << designed[i].title.toStdString() << "\"; from the back:" << seen;
+            }
     }
 }
 
@@ -209,8 +210,9 @@ TEST_F(UnderGnomesCompositor, SaysOnStderrWhenItCannotPlaceItsWindows) {
         start(environment);
         const QString said = warningsAtStart();
         EXPECT_EQ(said.contains(kWarning), c.warns) << c.what << ": " << said.toStdString();
-        if (c.warns)
+        if (c.warns) {
             EXPECT_TRUE(said.contains("QT_QPA_PLATFORM=xcb")) << c.what;
+        }
         program.kill();
         program.waitForFinished();
     }

@@ -78,7 +78,7 @@ QRectF outerArea(const QString& window) {
 static std::vector<DesignedWindow> besideScreen(const DesignedWindow& screen, QSizeF display) {
     const double left = screen.outer.width(), side = display.height() / 3;
     return {screen,
-            {"verantes-mirrors", {left, 0, side, side}},
+            {kDrawingWindowName, {left, 0, side, side}},
             {"LEGEND", {left, side, display.width() - left, display.height() - side}}};
 }
 

@@ -39,8 +39,12 @@ QRectF clientArea(const QString& window);
 // The whole window on the display, with the frame a window manager put round it.
 QRectF outerArea(const QString& window);
 
-// A window as designed: its title and its outer rectangle on the display, frame included. The
-// mirror's drawing window has no caption of its own; the window system gives it the program's.
+// The mirror's drawing window has no caption of its own: the window system gives it the
+// program's name, which other windows of the program carry too, so a search by name may not find
+// it, only a look at the windows shown.
+inline const QString kDrawingWindowName = "verantes-mirrors";
+
+// A window as designed: its title and its outer rectangle on the display, frame included.
 struct DesignedWindow {
     QString title;
     QRectF outer;

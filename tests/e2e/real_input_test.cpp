@@ -255,7 +255,8 @@ TEST_F(RealInput, ScreensAppearAtTheirDesignedPlacesOnFirstShowing) {
     expectPlace("INTRODUCTION", screen);
     clickControl(4200, 4560, 3255, 1095); // "How many points"
     for (const e2e::DesignedWindow& window : e2e::curvesScreen(screen.size()))
-        expectPlace(window.title, window.outer);
+        if (window.title != e2e::kDrawingWindowName)
+            expectPlace(window.title, window.outer);
     clickControl(0, 0, 1935, 975); // "Total number of point"
     expectPlace("CONCAVE MIRROR", e2e::mirrorScreen(screen.size()).front().outer);
     clickControl(2400, 1440, 2055, 375); // "EXPLANATIONS"

@@ -384,6 +384,19 @@
         <source>picture</source>
         <translation>εικόνα</translation>
     </message>
+    <message>
+        <location line="+12"/>
+        <source>A file name cannot contain double quotes (&quot;).</source>
+        <translation>Ένα όνομα αρχείου δεν μπορεί να περιέχει διπλά εισαγωγικά (&quot;).</translation>
+    </message>
+</context>
+<context>
+    <name>PictureOutput</name>
+    <message>
+        <location filename="../app/forms/picture_output.cpp" line="+104"/>
+        <source>Something other than a file has this name.</source>
+        <translation>Αυτό το όνομα το έχει κάτι που δεν είναι αρχείο.</translation>
+    </message>
 </context>
 <context>
     <name>Prosegisisferas</name>

@@ -1,9 +1,8 @@
-#include "app/forms/message_box.h"
-#include "app/forms/picture_dialogs.h"
 #include "composite/prosegisisferas.h"
 #include "explain/explananaklasis.h"
 #include "explain/sxoliasferas.h"
 #include "tests/mirror/start_values.h"
+#include "tests/support/answered_dialogs.h"
 #include "tests/support/test_form.h"
 
 #include <QApplication>
@@ -65,21 +64,6 @@ QStringList EntriesOf(const QMenu& menu) {
                            (action->isEnabled() ? "" : " grey");
     return entries;
 }
-
-// Messages go to this list instead of a box while it lives.
-struct AnsweredMessages : QStringList {
-    AnsweredMessages() {
-        forms::SetMessageBoxHandler([this](const QString& prompt) { append(prompt); });
-    }
-    ~AnsweredMessages() { forms::SetMessageBoxHandler({}); }
-};
-
-struct AnsweredFileDialog {
-    explicit AnsweredFileDialog(const QString& path) {
-        forms::SetPicturePathHandler([path] { return path; });
-    }
-    ~AnsweredFileDialog() { forms::SetPicturePathHandler({}); }
-};
 
 struct AnsweredPrintDialog {
     explicit AnsweredPrintDialog(std::function<bool(QPrinter&)> answer) {

@@ -33,7 +33,9 @@ void MakeRoomForTitle(QMessageBox& box) {
 
 } // namespace
 
-QString MessageBoxTitle() { return QCoreApplication::translate("forms::MsgBox", "Verantes Mirrors"); }
+QString MessageBoxTitle() {
+    return QCoreApplication::translate("forms::MsgBox", "Verantes Mirrors");
+}
 
 void MsgBox(const QString& prompt) {
     ReleaseHeldScrollBar();

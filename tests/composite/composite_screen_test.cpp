@@ -103,8 +103,8 @@ TEST_F(CompositeScreen, RaysAndCirclesPassBehindTheMirrorCheckBoxes) {
             const int indicator = box->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
                                   box->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
             const int focusMarks = 6;
-            const QRect caption = box->geometry().adjusted(indicator, focusMarks, -focusMarks,
-                                                           -focusMarks);
+            const QRect caption =
+                box->geometry().adjusted(indicator, focusMarks, -focusMarks, -focusMarks);
             int drawnOver = 0;
             for (int y = caption.top(); y <= caption.bottom(); ++y)
                 for (int x = caption.left(); x <= caption.right(); ++x)

@@ -168,7 +168,7 @@ void CommandButton::paintEvent(QPaintEvent*) {
     p.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     drawWrappedCaption(p, rect().adjusted(margin, 0, -margin, 0), Qt::AlignCenter, text());
-    drawFocusMark(p, *this, rect().adjusted(margin, margin, -margin, -margin));
+    drawFocusMark(p, *this, rect());
 }
 
 QPushButton* AddButton(Form& form, const QString& caption, const Place& place, const QFont& font) {

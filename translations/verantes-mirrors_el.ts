@@ -748,6 +748,14 @@ Esc: διακοπή</translation>
     </message>
 </context>
 <context>
+    <name>forms::MsgBox</name>
+    <message>
+        <location filename="../app/forms/message_box.cpp" line="+34"/>
+        <source>Verantes Mirrors</source>
+        <translation>Κάτοπτρα του Βεράντες</translation>
+    </message>
+</context>
+<context>
     <name>forms::PictureMenu</name>
     <message>
         <location filename="../app/forms/picture_menu.cpp" line="+20"/>

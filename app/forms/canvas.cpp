@@ -498,9 +498,13 @@ void Canvas::drawSpot(const Mark& mark) {
 // False when the text, drawn with the picture's growth, would cover a text, a control or an edge
 // that it clears at its designed size; the growth is then lowered until it would not.
 bool Canvas::placeText(const Mark& mark) {
-    if (mark.op.kind != DrawOp::Kind::Print || textGrowth() <= 1)
+    if (mark.op.kind != DrawOp::Kind::Print)
         return true;
     const QRectF designed = textBoxOf(mark, 1);
+    if (textGrowth() <= 1) {
+        placeTextAt(mark, designed, designed);
+        return true;
+    }
     const std::vector<QRectF> controls = controlBoxes();
     const QRectF client(QPointF(0, 0), QSizeF(clientPixels()));
     const auto clearAt = [&](double growth) {
@@ -524,8 +528,21 @@ bool Canvas::placeText(const Mark& mark) {
         textGrowth_ = growth;
         return false;
     }
-    placedTexts_.push_back({mark, designed, textBoxOf(mark, growth)});
+    placeTextAt(mark, designed, textBoxOf(mark, growth));
     return true;
+}
+
+void Canvas::placeTextAt(const Mark& mark, const QRectF& designed, const QRectF& grown) {
+    placedTexts_.push_back({mark, designed, grown});
+    textsChanged();
+}
+
+std::vector<QRectF> Canvas::TextBoxes() const {
+    std::vector<QRectF> boxes;
+    for (const PlacedText& text : placedTexts_)
+        if (!text.mark.op.text.trimmed().isEmpty())
+            boxes.push_back(text.grown);
+    return boxes;
 }
 
 QRectF Canvas::textBoxOf(const Mark& mark, double growth) {
@@ -599,6 +616,7 @@ void Canvas::clearImages() {
     drawnSinceCls_ = false;
     marks_.clear();
     placedTexts_.clear();
+    textsChanged();
     surfaceChanged();
 }
 

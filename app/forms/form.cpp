@@ -1,6 +1,7 @@
 #include "app/forms/form.h"
 
 #include "app/forms/controls.h"
+#include "app/forms/focus_ring.h"
 #include "app/forms/picture_menu.h"
 #include "app/forms/projector_look.h"
 #include "app/forms/screen_metrics.h"
@@ -153,6 +154,8 @@ std::vector<QRectF> Form::controlBoxes() const {
             boxes.emplace_back(child->geometry());
     return boxes;
 }
+
+void Form::textsChanged() { FollowFocusRing(*this); }
 
 void Form::PlaceAt(QWidget& control, double x, double y) { control.move(ToPixel(x, y).toPoint()); }
 

@@ -75,6 +75,7 @@ class Form : public QWidget, public Canvas {
     bool surfaceShown() const override { return isVisible(); }
     double pixelRatio() const override { return devicePixelRatioF(); }
     std::vector<QRectF> controlBoxes() const override;
+    void textsChanged() override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -298,7 +298,8 @@ TEST_P(DraggablePoint, RedrawsOncePerNewValueOfItsBar) {
 }
 
 // Each path moves the mouse on once without a new value: along B's axis line, or round the
-// sphere by less than half a degree.
+// sphere by less than half a degree. A taken round past an end of its direction's range stays
+// there, however far the mouse goes round outside the range, until the mouse comes back in.
 INSTANTIATE_TEST_SUITE_P(
     BothScreens, DraggablePoint,
     ::testing::Values(Grabbable{"MirrorA",
@@ -313,6 +314,22 @@ INSTANTIATE_TEST_SUITE_P(
                                 []() -> QScrollBar& { return *anaklasis().DEYTEROSIMIO; },
                                 {{5, 1.5}, {5.6, 1.5}, {5.6, -1}, {6.3, 0}},
                                 {56, 63}},
+                      Grabbable{"MirrorAClockwisePastTheLowEnd",
+                                OpenMirrorScreen,
+                                PointA,
+                                []() -> QScrollBar& { return *anaklasis().Allagigonias; },
+                                {AtPolar(7, 60), AtPolar(7, 10), AtPolar(7, -40), AtPolar(7, -84),
+                                 AtPolar(7, -86), AtPolar(7, -120), AtPolar(7, -170),
+                                 AtPolar(7, 30)},
+                                {60, 10, 30}},
+                      Grabbable{"MirrorAAnticlockwisePastTheHighEnd",
+                                OpenMirrorScreen,
+                                PointA,
+                                []() -> QScrollBar& { return *anaklasis().Allagigonias; },
+                                {AtPolar(7, 170), AtPolar(7, 180), AtPolar(7, -150),
+                                 AtPolar(7, -90), AtPolar(7, -80), AtPolar(7, -30),
+                                 AtPolar(7, 150)},
+                                {170, 180, 150}},
                       Grabbable{
                           "CompositeEndAtInitialAngle",
                           OpenCompositeScreenAtStart,

@@ -30,8 +30,8 @@ void LayOutCurvesWindow(Simianaklasis& curves) {
     curves.Show();
 }
 
-void ShowMirrorWindow(Parastasi& diagram, double left, int r) {
-    diagram.ShowBeside(left);
+void ShowMirrorWindow(Parastasi& diagram, Simianaklasis& curves, int r) {
+    diagram.ShowBeside(curves);
     diagram.ScaleToMirror(r);
     // The window comes back from the mirror screen's angle diagram or from a finished trace.
     diagram.Cls();
@@ -39,7 +39,8 @@ void ShowMirrorWindow(Parastasi& diagram, double left, int r) {
     diagram.Circle(0, 0, r);
 }
 
-void LayOutLegendWindow(Etiketa& legend, const Simianaklasis& curves, const Parastasi& diagram) {
+void LayOutLegendWindow(Etiketa& legend, Simianaklasis& curves, const Parastasi& diagram) {
+    legend.Accompany(curves);
     legend.SetLeft(curves.Width());
     legend.SetWidth(Width() - curves.Width());
     legend.SetHeight(Height() - diagram.Height());
@@ -107,7 +108,7 @@ void ShowAngleCurves() {
     Simianaklasis& curves = simianaklasis();
     LayOutCurvesWindow(curves);
     Parastasi& diagram = parastasi();
-    ShowMirrorWindow(diagram, curves.Width(), scene.radius);
+    ShowMirrorWindow(diagram, curves, scene.radius);
     Etiketa& legend = etiketa();
     LayOutLegendWindow(legend, curves, diagram);
     DrawAxes(curves, 200, -200, 200, -200, "0", "0", curves.ButtonRow());

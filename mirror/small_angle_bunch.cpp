@@ -77,6 +77,7 @@ void DrawZoomWindow(double psi, bool imageIsFinite) {
     Scene& s = geometry::TheScene();
     Tomes& zoom = tomes();
     zoom.AutoRedraw = true;
+    zoom.Accompany(anaklasis());
     PlaceZoomWindow(zoom);
     zoom.SetVisible(true);
     zoom.Show();

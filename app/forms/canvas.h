@@ -159,6 +159,7 @@ class Canvas {
     bool placeText(const Mark& mark);
     QRectF textBoxOf(const Mark& mark, double growth);
     void redrawMarks();
+    std::vector<bool> linesDrawnAgainLater() const;
     void takeStateOf(const Mark& mark);
     QColor colorInLook(const QColor& designed) const;
     void clearImages();

@@ -2,6 +2,7 @@
 
 #include "app/forms/canvas.h"
 
+#include <QEvent>
 #include <QPointer>
 #include <QWidget>
 #include <functional>

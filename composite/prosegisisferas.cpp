@@ -167,8 +167,8 @@ void Prosegisisferas::firstMirrorEnd_Drag(int end, Point2 to) {
     if (end == EndAtInitialAngle)
         HScroll1->SetValue(geometry::InitialAngleFor(at, RangeOf(*HScroll1), HScroll1->Value()));
     else
-        HScroll2->SetValue(geometry::MirrorAngleFor(at, HScroll1->Value(), RangeOf(*HScroll2),
-                                                    HScroll2->Value()));
+        HScroll2->SetValue(
+            geometry::MirrorAngleFor(at, HScroll1->Value(), RangeOf(*HScroll2), HScroll2->Value()));
 }
 
 Prosegisisferas& prosegisisferas() {

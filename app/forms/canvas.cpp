@@ -289,8 +289,9 @@ std::vector<bool> Canvas::linesDrawnAgainLater() const {
             continue;
         const DrawOp& op = mark.op;
         const UserScale s = mark.scale.value_or(UserScale{0, 0, 0, 0});
-        const Key key{op.x1,    op.y1,    op.x2,           op.y2, op.color.rgba(), op.width,
-                      op.style, mark.scale.has_value(), s.x1, s.y1, s.x2, s.y2};
+        const Key key{
+            op.x1, op.y1, op.x2, op.y2, op.color.rgba(), op.width, op.style, mark.scale.has_value(),
+            s.x1,  s.y1,  s.x2,  s.y2};
         again[i] = !later.insert(key).second;
     }
     return again;

@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <QTreeView>
 
 namespace forms {
 namespace {
@@ -27,6 +29,14 @@ struct PictureDialogs {
     Q_DECLARE_TR_FUNCTIONS(PictureDialogs)
 };
 
+// The dates, written in the user's language, can be longer than the column the toolkit's own
+// dialog gives them; a platform's native dialog has no such view and is left as it is.
+void FitDateColumnToItsDates(QFileDialog& dialog) {
+    constexpr int kDateColumn = 3;
+    if (auto* details = dialog.findChild<QTreeView*>())
+        details->header()->setSectionResizeMode(kDateColumn, QHeaderView::ResizeToContents);
+}
+
 } // namespace
 
 QString AskPicturePath(QWidget* parent) {
@@ -36,12 +46,15 @@ QString AskPicturePath(QWidget* parent) {
     const QString png = PictureDialogs::tr("PNG picture (*.png)");
     const QString svg = PictureDialogs::tr("SVG vector picture (*.svg)");
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    QString chosenType;
-    QString path = QFileDialog::getSaveFileName(
-        parent, PictureDialogs::tr("Save picture"),
-        QDir(folder).filePath(PictureDialogs::tr("picture")), png + ";;" + svg, &chosenType);
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
-        path += chosenType == svg ? ".svg" : ".png";
+    QFileDialog dialog(parent, PictureDialogs::tr("Save picture"),
+                       QDir(folder).filePath(PictureDialogs::tr("picture")), png + ";;" + svg);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    FitDateColumnToItsDates(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    QString path = dialog.selectedFiles().constFirst();
+    if (QFileInfo(path).suffix().isEmpty())
+        path += dialog.selectedNameFilter() == svg ? ".svg" : ".png";
     return path;
 }
 

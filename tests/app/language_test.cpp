@@ -11,13 +11,18 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -174,6 +179,43 @@ void ExpectToolkitDialogsIn(DialogLanguage shown, DialogLanguage notShown) {
 
 TEST(InGreek, TheToolkitsDialogsSpeakGreek) {
     ExpectToolkitDialogsIn(&ToolkitDialog::greek, &ToolkitDialog::english);
+}
+
+// The dates, longer in Greek, are not cut at the edge of their column: the dialog opens on a
+// pictures folder that holds a picture.
+TEST(InGreek, TheSaveDialogShowsWholeDates) {
+    QTemporaryDir home;
+    ASSERT_TRUE(QDir(home.path()).mkpath("Pictures"));
+    QFile picture(home.filePath("Pictures/lesson.png"));
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.close();
+    const QByteArray homeBefore = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    int shown = 0, needed = 0;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (auto* details = dialog->findChild<QTreeView*>()) {
+            constexpr int kDateColumn = 3;
+            details->show();
+            QTest::qWaitFor([&] { return details->model()->rowCount(details->rootIndex()) > 0; });
+            const QAbstractItemModel& files = *details->model();
+            const QModelIndex folder = details->rootIndex();
+            QTest::qWaitFor([&] { return files.rowCount(folder) > 0; });
+            for (int row = 0; row < files.rowCount(folder); ++row)
+                needed =
+                    std::max(needed, details->fontMetrics().horizontalAdvance(
+                                         files.index(row, kDateColumn, folder).data().toString()));
+            QTest::qWaitFor([&] { return details->columnWidth(kDateColumn) > needed; });
+            shown = details->columnWidth(kDateColumn);
+        }
+        dialog->reject();
+    });
+    forms::AskPicturePath(&eisagogiki());
+    qputenv("HOME", homeBefore);
+    ASSERT_GT(needed, 0);
+    EXPECT_GT(shown, needed);
 }
 
 TEST(InEnglish, TheToolkitsDialogsSpeakEnglish) {

@@ -364,8 +364,8 @@ TEST_F(Companions, TheZoomWindowLeavesWithBackAndReturnsWithTheMirrorScreen) {
     EXPECT_TRUE(waitFor([&] { return !zoomShown(); })) << "ZOOMING stays over the curves";
     click(curves, 0, 0, 1935, 975); // "Total number of point"
     EXPECT_TRUE(waitFor([&] { return zoomShown(); })) << "ZOOMING does not come back";
-    click(waitForWindow(kMirror), 120, 1440, 1215, 375);   // BACK
-    click(waitForWindow(kCurves), 4920, 0, 855, 975);       // BACK
+    click(waitForWindow(kMirror), 120, 1440, 1215, 375); // BACK
+    click(waitForWindow(kCurves), 4920, 0, 855, 975);    // BACK
     ASSERT_TRUE(waitFor([&] { return visibleWindow(kCurves) == 0; }));
     EXPECT_FALSE(mirrorsCompanionsShown()) << "a companion stays over the introduction";
     const unsigned long composite = openComposite();

@@ -56,7 +56,7 @@ TEST(DraggedAngleBarValue, StaysAtTheEndReachedWhileTheMouseIsOutsideTheRange) {
         int current, expected;
     };
     const Case cases[] = {
-        {-80, kDirection, 10, 10},   {-90, kDirection, 10, 10},  {-100, kDirection, 10, 10},
+        {-80, kDirection, 10, 10},   {-90, kDirection, 10, 10},   {-100, kDirection, 10, 10},
         {-150, kDirection, 10, 10},  {-90, kDirection, 180, 180}, {-80, kDirection, 180, 180},
         {-20, kDirection, 180, 180}, {-90, kDirection, 135, 180}, {-20, kDirection, 135, 10},
         {15.2, kDirection, 10, 15},  {170, kDirection, 10, 170},  {-30, kInitialAngle, 79, 79},

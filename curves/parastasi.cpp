@@ -25,8 +25,9 @@ void Parastasi::HideTracingLines() {
     }
 }
 
-void Parastasi::ShowBeside(double left) {
-    SetLeft(left);
+void Parastasi::ShowBeside(Form& screen) {
+    Accompany(screen);
+    SetLeft(screen.Width());
     SetHeight(Screen::Height() / 3);
     SetWidth(Height());
     SetVisible(true);

@@ -17,12 +17,13 @@ using forms::Screen::Width;
 
 void ShowDiagramWindowBesideMirror() {
     Parastasi& diagram = parastasi();
-    diagram.ShowBeside(anaklasis().Width());
+    diagram.ShowBeside(anaklasis());
     diagram.Cls();
 }
 
 void ShowLegendWindowBesideMirror() {
     Etiketa& legend = etiketa();
+    legend.Accompany(anaklasis());
     legend.SetTop(parastasi().Height() + simianaklasis().Top());
     legend.SetLeft(anaklasis().Width());
     legend.SetWidth(Width() - anaklasis().Width());

@@ -9,6 +9,8 @@
 #include <QPainterPath>
 #include <cmath>
 #include <numbers>
+#include <set>
+#include <tuple>
 #include <utility>
 
 namespace forms {
@@ -273,14 +275,38 @@ void Canvas::takeStateOf(const Mark& mark) {
     SmoothEdges = mark.smoothEdges;
 }
 
+// A line drawn again over itself leaves the screen's pixels as they were, but on paper every copy
+// darkens its smoothed edges, so that the line comes out thicker; only the last copy, the one on
+// top, is drawn there.
+std::vector<bool> Canvas::linesDrawnAgainLater() const {
+    using Key = std::tuple<double, double, double, double, QRgb, int, int, bool, double, double,
+                           double, double>;
+    std::set<Key> later;
+    std::vector<bool> again(marks_.size(), false);
+    for (std::size_t i = marks_.size(); i-- > 0;) {
+        const Mark& mark = marks_[i];
+        if (mark.op.kind != DrawOp::Kind::Line)
+            continue;
+        const DrawOp& op = mark.op;
+        const UserScale s = mark.scale.value_or(UserScale{0, 0, 0, 0});
+        const Key key{
+            op.x1, op.y1, op.x2, op.y2, op.color.rgba(), op.width, op.style, mark.scale.has_value(),
+            s.x1,  s.y1,  s.x2,  s.y2};
+        again[i] = !later.insert(key).second;
+    }
+    return again;
+}
+
 void Canvas::PaintPicture(QPainter& painter) {
     endPainting();
     const Mark now = markOf({});
     DrawRecording* const recording = std::exchange(recording_, nullptr);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     outside_ = &painter;
-    for (const Mark& mark : marks_)
-        redrawMark(mark);
+    const std::vector<bool> drawnAgainLater = linesDrawnAgainLater();
+    for (std::size_t i = 0; i < marks_.size(); ++i)
+        if (!drawnAgainLater[i])
+            redrawMark(marks_[i]);
     outside_ = nullptr;
     recording_ = recording;
     takeStateOf(now);

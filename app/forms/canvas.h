@@ -164,6 +164,7 @@ class Canvas {
     void placeTextAt(const Mark& mark, const QRectF& designed, const QRectF& grown);
     QRectF textBoxOf(const Mark& mark, double growth);
     void redrawMarks();
+    std::vector<bool> linesDrawnAgainLater() const;
     void takeStateOf(const Mark& mark);
     QColor colorInLook(const QColor& designed) const;
     void clearImages();

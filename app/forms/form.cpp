@@ -113,8 +113,10 @@ bool Form::event(QEvent* event) {
 
 void Form::Show() {
     const bool arriving = !isVisible();
+    hiddenWithScreen_ = false;
     show();
     raise();
+    raiseCompanions();
     // A screen redrawn while a message box is open must neither cover the box nor take the
     // keyboard from it.
     if (QWidget* box = QApplication::activeModalWidget()) {
@@ -138,9 +140,45 @@ void Form::focusFirstControl() {
         }
 }
 
-void Form::Hide() { hide(); }
+void Form::Hide() {
+    hiddenWithScreen_ = false;
+    hide();
+}
 
-void Form::SetVisible(bool visible) { setVisible(visible); }
+void Form::SetVisible(bool visible) {
+    hiddenWithScreen_ = false;
+    setVisible(visible);
+}
+
+void Form::Accompany(Form& screen) {
+    if (accompanied_ == &screen)
+        return;
+    if (accompanied_)
+        accompanied_->removeEventFilter(this);
+    accompanied_ = &screen;
+    hiddenWithScreen_ = false;
+    screen.installEventFilter(this);
+}
+
+// A screen closed with its close box hides before it is deleted, so its companions go with it
+// and, the screen being gone, stay hidden until a new one places them again.
+void Form::followAccompaniedScreen(QEvent::Type change) {
+    if (change == QEvent::Hide && isVisible()) {
+        hide();
+        hiddenWithScreen_ = true;
+    } else if (change == QEvent::Show && hiddenWithScreen_) {
+        hiddenWithScreen_ = false;
+        show();
+    }
+}
+
+// Shown again with its screen, a companion stays in front of it, where it was.
+void Form::raiseCompanions() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* companion = qobject_cast<Form*>(window);
+            companion && companion->accompanied_ == this && companion->isVisible())
+            companion->raise();
+}
 
 LineControl& Form::AddLine(const QColor& color) {
     lines_.push_back(std::make_unique<LineControl>(*this, color));
@@ -189,6 +227,11 @@ void Form::contextMenuEvent(QContextMenuEvent* event) { menu_->Open(event->globa
 // request for a menu that follows it would go to the control with the keyboard, and a scroll bar
 // would open a menu of its own over the screen's.
 bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == accompanied_ && accompanied_ &&
+        (event->type() == QEvent::Hide || event->type() == QEvent::Show)) {
+        followAccompaniedScreen(event->type());
+        return false;
+    }
     return watched == windowHandle() && event->type() == QEvent::ContextMenu &&
            static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard;
 }

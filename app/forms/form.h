@@ -2,6 +2,8 @@
 
 #include "app/forms/canvas.h"
 
+#include <QEvent>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -50,6 +52,11 @@ class Form : public QWidget, public Canvas {
     bool Visible() const { return isVisible(); }
     void SetVisible(bool visible);
 
+    // A window that accompanies a screen (the legend, the drawing window, the zoom window) is
+    // shown only with the screen it was last placed with: it hides when that screen hides or
+    // closes, and comes back when that screen is shown again, unless it was hidden meanwhile.
+    void Accompany(Form& screen);
+
     // A line control drawn above the picture, with ends in the form's current user scale.
     LineControl& AddLine(const QColor& color);
 
@@ -88,6 +95,8 @@ class Form : public QWidget, public Canvas {
     void applyOuterPlace();
     void applyOuterSize();
     void focusFirstControl();
+    void followAccompaniedScreen(QEvent::Type change);
+    void raiseCompanions();
 
     std::vector<std::unique_ptr<LineControl>> lines_;
     // The outer place and size in pixels as last set in twips; unset parts follow the window.
@@ -100,6 +109,8 @@ class Form : public QWidget, public Canvas {
     bool repaintRequested_ = false;
     std::function<void()> explanations_;
     PictureMenu* menu_;
+    QPointer<Form> accompanied_;
+    bool hiddenWithScreen_ = false;
 };
 
 } // namespace forms

@@ -7,10 +7,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <QTreeView>
 
 namespace forms {
 namespace {
@@ -30,6 +32,14 @@ struct PictureType {
     QString suffix;
 };
 
+// The dates, written in the user's language, can be longer than the column the toolkit's own
+// dialog gives them; a platform's native dialog has no such view and is left as it is.
+void FitDateColumnToItsDates(QFileDialog& dialog) {
+    constexpr int kDateColumn = 3;
+    if (auto* details = dialog.findChild<QTreeView*>())
+        details->header()->setSectionResizeMode(kDateColumn, QHeaderView::ResizeToContents);
+}
+
 // The save dialog works with the whole name that will be written, suffix included, so that its
 // question before replacing a file is asked about that very file.
 class PictureFileDialog : public QFileDialog {
@@ -44,6 +54,7 @@ class PictureFileDialog : public QFileDialog {
         setNameFilters({types_[0].filter, types_[1].filter});
         setDefaultSuffix(types_[0].suffix);
         selectFile(tr("picture"));
+        FitDateColumnToItsDates(*this);
         connect(this, &QFileDialog::filterSelected, this, [this](const QString& filter) {
             for (const PictureType& type : types_)
                 if (type.filter == filter)

@@ -276,6 +276,28 @@ TEST(SavePicture, CtrlSWritesPngOrSvgWithTheDrawingAndTheCaption) {
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
 }
 
+// A line the screen draws many times over itself, as the composite screen draws the radii of
+// its first mirror with every ray, is one line in the SVG, as thick as on the screen; a line
+// drawn again after another one stays above it.
+TEST(SavePicture, ALineDrawnOverItselfIsOneLineInTheSvg) {
+    QTemporaryDir folder;
+    DrawnForm form;
+    const QColor pink(255, 0, 255);
+    for (int copy = 0; copy < 50; ++copy) {
+        form.Line(0, -5, 0, 5, pink);
+        form.Line(-10, 0, 10, 0, kRed);
+    }
+    const QString path = folder.filePath("overdrawn.svg");
+    AnsweredFileDialog answer(path);
+    QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = file.readAll();
+    EXPECT_EQ(text.count("stroke=\"#ff00ff\""), 1);
+    EXPECT_EQ(text.count("stroke=\"#ff0000\""), 1);
+    EXPECT_GT(text.lastIndexOf("stroke=\"#ff0000\""), text.lastIndexOf("stroke=\"#ff00ff\""));
+}
+
 // A place that cannot take the file gives one message naming it and leaves nothing behind.
 TEST(SavePicture, AnUnwritablePlaceGivesOneMessageAndLeavesNoFile) {
     QTemporaryDir folder;

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QString>
 #include <QtGlobal>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,10 @@ constexpr const char* kNoDisplayMessage =
     "one as `xvfb-run -a verantes-mirrors`.\n";
 
 constexpr int kNoDisplayExitCode = 2;
+
+constexpr const char* kScaleFactorMessage =
+    "verantes-mirrors: QT_SCALE_FACTOR must be a number greater than 0, such as 1.5 or 2; it is "
+    "'%s'.\n";
 
 [[noreturn]] void refuse() {
     std::fputs(kNoDisplayMessage, stderr);
@@ -39,7 +44,21 @@ void onToolkitMessage(QtMsgType type, const QMessageLogContext&, const QString& 
 
 } // namespace
 
+// The toolkit takes a zero or negative factor and shows no window, or a window a pixel wide.
+void RefuseANonsenseScaleFactor() {
+    const char* factor = std::getenv("QT_SCALE_FACTOR");
+    if (factor == nullptr || *factor == '\0')
+        return;
+    bool isNumber = false;
+    const double value = QString::fromLocal8Bit(factor).trimmed().toDouble(&isNumber);
+    if (isNumber && std::isfinite(value) && value > 0)
+        return;
+    std::fprintf(stderr, kScaleFactorMessage, factor);
+    std::_Exit(kNoDisplayExitCode);
+}
+
 void RefuseToStartWithoutDisplay() {
+    RefuseANonsenseScaleFactor();
     const bool platformChosen = !unset("QT_QPA_PLATFORM");
     if (!platformChosen && unset("DISPLAY") && unset("WAYLAND_DISPLAY"))
         refuse();

@@ -165,9 +165,10 @@ void Prosegisisferas::firstMirrorEnd_Drag(int end, Point2 to) {
     using geometry::RangeOf;
     const geometry::PlanePoint at{to.x, to.y};
     if (end == EndAtInitialAngle)
-        HScroll1->SetValue(geometry::InitialAngleFor(at, RangeOf(*HScroll1)));
+        HScroll1->SetValue(geometry::InitialAngleFor(at, RangeOf(*HScroll1), HScroll1->Value()));
     else
-        HScroll2->SetValue(geometry::MirrorAngleFor(at, HScroll1->Value(), RangeOf(*HScroll2)));
+        HScroll2->SetValue(
+            geometry::MirrorAngleFor(at, HScroll1->Value(), RangeOf(*HScroll2), HScroll2->Value()));
 }
 
 Prosegisisferas& prosegisisferas() {

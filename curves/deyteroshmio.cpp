@@ -30,7 +30,7 @@ void LayOutCurvesWindow(Simianaklasis& curves) {
     curves.Show();
 }
 
-void ShowMirrorWindow(Parastasi& diagram, const Simianaklasis& curves, int r) {
+void ShowMirrorWindow(Parastasi& diagram, Simianaklasis& curves, int r) {
     diagram.ShowBeside(curves);
     diagram.ScaleToMirror(r);
     // The window comes back from the mirror screen's angle diagram or from a finished trace.
@@ -39,7 +39,7 @@ void ShowMirrorWindow(Parastasi& diagram, const Simianaklasis& curves, int r) {
     diagram.Circle(0, 0, r);
 }
 
-void LayOutLegendWindow(Etiketa& legend, const Simianaklasis& curves, const Parastasi& diagram) {
+void LayOutLegendWindow(Etiketa& legend, Simianaklasis& curves, const Parastasi& diagram) {
     legend.Accompany(curves);
     legend.SetLeft(curves.Width());
     legend.SetWidth(Width() - curves.Width());
@@ -87,16 +87,21 @@ void PrintLegend(Etiketa& legend) {
     legend.PrintAt(-200, 20, Etiketa::tr("TO CHANGE THE CURVES click on 'total number of point'"));
 }
 
-// Line controls the curve tracing moves later; until then they rest at the point at 80 degrees.
+// Line controls the curve tracing moves later; until then they rest at the point at 80 degrees,
+// shown only where that point is one of the samples, on the first arc.
 void SetTracingLines(Parastasi& diagram, const Scene& scene, double left) {
+    constexpr int kRestingDegrees = 80;
     diagram.SetTop(0);
     diagram.SetLeft(left);
     const double r = scene.radius;
-    const double qx = r * std::cos(scene.Radians(80));
-    const double qy = r * std::sin(scene.Radians(80));
+    const double qx = r * std::cos(scene.Radians(kRestingDegrees));
+    const double qy = r * std::sin(scene.Radians(kRestingDegrees));
     diagram.Line3.SetEnds(0, 0, qx, qy);
     diagram.Line2.SetEnds(scene.ax, scene.ay, qx, qy);
     diagram.Line1.SetEnds(scene.bx, scene.by, qx, qy);
+    const bool sampled = geometry::IsSampled(kRestingDegrees, scene.initialAngle);
+    for (forms::LineControl* line : {&diagram.Line1, &diagram.Line2, &diagram.Line3})
+        line->SetVisible(sampled);
     diagram.Circle(0, 0, r);
     diagram.Circle(0, 0, r);
 }

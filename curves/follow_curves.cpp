@@ -58,7 +58,7 @@ void PlaceMarker(Simianaklasis& curves, forms::ShapeControl& marker, double angl
     curves.PlaceAt(marker, angle, value + static_cast<float>(height) / 2.0f);
 }
 
-void ShowDrawingWindow(Parastasi& diagram, const Simianaklasis& curves, double r) {
+void ShowDrawingWindow(Parastasi& diagram, Simianaklasis& curves, double r) {
     diagram.ShowBeside(curves);
     diagram.ScaleToMirror(r);
     diagram.Line3.SetVisible(true);

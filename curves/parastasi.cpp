@@ -25,7 +25,7 @@ void Parastasi::HideTracingLines() {
     }
 }
 
-void Parastasi::ShowBeside(const Form& screen) {
+void Parastasi::ShowBeside(Form& screen) {
     SetLeft(screen.Width());
     SetHeight(Screen::Height() / 3);
     SetWidth(Height());

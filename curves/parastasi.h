@@ -18,9 +18,9 @@ class Parastasi : public forms::Form {
     // Between traces the lines stand for no point, so none of them may stay on view.
     void HideTracingLines();
 
-    // Shown at the top of the display right of the screen, the curves or the mirror screen, as a
-    // square a third of the display high.
-    void ShowBeside(const forms::Form& screen);
+    // Shown at the top of the display right of the curves screen or the mirror screen, as a
+    // square a third of the display high, and only while that screen is shown.
+    void ShowBeside(forms::Form& screen);
     // The mirror of radius r fills the window but a tenth of r all round. What is drawn in this
     // scale is not kept: the window is redrawn by whatever moves in it.
     void ScaleToMirror(double r);

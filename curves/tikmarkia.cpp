@@ -25,6 +25,14 @@ void Label(const Axes& a, double x, double y, const QString& text) {
         a.surface.PrintAt(x, y, text);
 }
 
+// A label of the horizontal axis starts this far right of its tick, in pixels: the dotted grid
+// line through the tick, twice as wide in the projector look, would cross out a minus sign.
+constexpr double kLabelGapPixels = 3;
+
+double RightOfTick(const Axes& a, double x) {
+    return x + kLabelGapPixels / a.surface.PixelsPerUnitX();
+}
+
 // Bounds below 1 never occur on the program's screens; a tenth of the bound keeps the loops
 // finite for them too.
 double TickStep(double magnitude, bool wholeUnits) {
@@ -52,7 +60,7 @@ void PositiveHorizontalSide(const Axes& a, const QString& fx) {
         x = (k - 1) * a.sx;
         if (x <= a.xmax && (k - 1) % 2 == 0) {
             TickOnHorizontalAxis(a, x);
-            Label(a, x, a.sy / 5, forms::Format(x, fx));
+            Label(a, RightOfTick(a, x), a.sy / 5, forms::Format(x, fx));
         }
     }
 }
@@ -65,7 +73,7 @@ void NegativeHorizontalSide(const Axes& a, const QString& fx) {
         if (k % 2 == 0) {
             TickOnHorizontalAxis(a, x);
             if (x != 0)
-                Label(a, x, -a.sy / 5, forms::Format(x, fx));
+                Label(a, RightOfTick(a, x), -a.sy / 5, forms::Format(x, fx));
             x = -k * a.sx;
         }
     }

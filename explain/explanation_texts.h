@@ -25,7 +25,7 @@ inline constexpr const char* kCompositeParabolas = QT_TRANSLATE_NOOP(
     "mirrors to focus the light. In this legend he managed to make them by using many small plane "
     "mirrors. Verantes also gave formulae for the parabolic mirrors which were called at that time "
     "'burning mirrors'. There are three parabolic mirrors: The orange with focal point the point "
-    "D, the orange which has as a focal point the point (E+D)/2 and the black parabolic mirror "
+    "D, the pink which has as a focal point the point (E+D)/2 and the black parabolic mirror "
     "with focal point the point E. As you can see no one of the parabolae fits exactly on the "
     "composite spherical mirror.");
 inline constexpr const char* kCompositeMirrorsRightAndLeft = QT_TRANSLATE_NOOP(

@@ -1,5 +1,6 @@
 #include "geometry/angle_samples.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace geometry {
@@ -45,6 +46,12 @@ std::vector<SamplePoint> SamplePoints(int initialAngle) {
     for (int i = initialAngle - 180; i >= -180; --i)
         points.push_back({i, Arc::Second});
     return points;
+}
+
+bool IsSampled(int degrees, int initialAngle) {
+    const std::vector<SamplePoint> points = SamplePoints(initialAngle);
+    return std::any_of(points.begin(), points.end(),
+                       [degrees](SamplePoint p) { return p.degrees == degrees; });
 }
 
 CurveValues CurveValuesAt(const Scene& scene, SamplePoint point) {

@@ -18,6 +18,9 @@ struct SamplePoint {
 // initial angle down to 0, then the second arc from initialAngle - 180 down to -180.
 std::vector<SamplePoint> SamplePoints(int initialAngle);
 
+// Whether the mirror's point at that polar angle is one of the samples, on either arc.
+bool IsSampled(int degrees, int initialAngle);
+
 // Both curve values at one point, in degrees: red is the signed angle from the line PA to the
 // radius at P, green the signed angle from the radius to the line PB.
 struct CurveValues {

@@ -27,11 +27,20 @@ int NearestAngleBarValue(double degrees, BarRange range) {
     return NearestBarValue(middle + Wrapped(degrees - middle), range);
 }
 
+int DraggedAngleBarValue(double degrees, BarRange range, int current) {
+    const double middle = (range.min + range.max) / 2.0;
+    const double unclamped = std::round(middle + Wrapped(degrees - middle));
+    const bool outside = unclamped < range.min || unclamped > range.max;
+    const bool atAnEnd = current == range.min || current == range.max;
+    return outside && atAnEnd ? current : NearestAngleBarValue(degrees, range);
+}
+
 double PolarDegrees(PlanePoint p) { return std::atan2(p.y, p.x) * 180 / std::numbers::pi; }
 
-PlaceOfA BarValuesForA(PlanePoint at, double radius, BarRange distance, BarRange direction) {
+PlaceOfA BarValuesForA(PlanePoint at, double radius, BarRange distance, BarRange direction,
+                       PlaceOfA now) {
     return {NearestBarValue(HundredthsOf(std::hypot(at.x, at.y), radius), distance),
-            NearestAngleBarValue(PolarDegrees(at), direction)};
+            DraggedAngleBarValue(PolarDegrees(at), direction, now.direction)};
 }
 
 // B stays on the axis: only how far along it the mouse is counts.
@@ -45,12 +54,12 @@ FirstMirrorEnds EndsOfFirstMirror(const CompositeMirror& chain) {
     return chain.mirrorsToLeft ? FirstMirrorEnds{a0, a1} : FirstMirrorEnds{a1, a0};
 }
 
-int InitialAngleFor(PlanePoint at, BarRange initialAngle) {
-    return NearestAngleBarValue(PolarDegrees(at), initialAngle);
+int InitialAngleFor(PlanePoint at, BarRange initialAngle, int current) {
+    return DraggedAngleBarValue(PolarDegrees(at), initialAngle, current);
 }
 
-int MirrorAngleFor(PlanePoint at, int initialAngle, BarRange mirrorAngle) {
-    return NearestAngleBarValue(PolarDegrees(at) - initialAngle, mirrorAngle);
+int MirrorAngleFor(PlanePoint at, int initialAngle, BarRange mirrorAngle, int current) {
+    return DraggedAngleBarValue(PolarDegrees(at) - initialAngle, mirrorAngle, current);
 }
 
 } // namespace geometry

@@ -46,6 +46,8 @@ struct Scene {
     double imageX = 0;
     double imageY = 0;
     bool imageIsVirtual = false;
+    // A in the focal plane: no image point, and imageX, imageY mean nothing.
+    bool imageAtInfinity = false;
 
     // Scroll-bar values: A at protosimio/100 of the radius in the direction allagigonias
     // (degrees), B at deyterosimio/100 of the radius on the positive x axis.

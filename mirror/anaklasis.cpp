@@ -188,7 +188,8 @@ void Anaklasis::point_Drag(int point, Point2 to) {
     const geometry::PlanePoint at{to.x, to.y};
     if (point == PointA) {
         const geometry::PlaceOfA a =
-            geometry::BarValuesForA(at, r, RangeOf(*protosimio), RangeOf(*Allagigonias));
+            geometry::BarValuesForA(at, r, RangeOf(*protosimio), RangeOf(*Allagigonias),
+                                    {protosimio->Value(), Allagigonias->Value()});
         protosimio->SetValue(a.distance);
         Allagigonias->SetValue(a.direction);
     } else {

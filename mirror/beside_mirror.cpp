@@ -28,7 +28,9 @@ void ShowLegendWindowBesideMirror() {
     legend.SetLeft(anaklasis().Width());
     legend.SetWidth(Width() - anaklasis().Width());
     legend.SetHeight(Height() - parastasi().Height());
-    legend.Scale(-200, 180, 0, -20);
+    // A little room above the first line, whose thick colour sample would be cut in half by
+    // the top edge.
+    legend.Scale(-200, 184, 0, -20);
     legend.Cls();
     legend.Show();
 }

@@ -70,8 +70,14 @@ bool DrawParaxialImage(forms::Canvas& mirror, geometry::Scene& s, double psi) {
     const geometry::OpticalAxis axis{psi, static_cast<double>(s.radius)};
     const PlanePoint a{s.ax, s.ay};
     const auto construction = geometry::ConstructParaxialImage(a, axis);
-    if (!construction)
+    s.imageAtInfinity = !construction;
+    if (!construction) {
+        const PlanePoint f = axis.At(axis.radius / 2, 0);
+        s.focusX = f.x;
+        s.focusY = f.y;
+        s.imageIsVirtual = false; // the reflected bunch is real, near parallel
         return false;
+    }
     const PlanePoint v = axis.Pole();
     const PlanePoint i = construction->image;
     const PlanePoint q = construction->q;

@@ -17,8 +17,12 @@ using geometry::ZoomSquare;
 
 namespace {
 
+// Around the image point or, with the image at infinity, around the focus, where the bunch's
+// reflected rays come closest: never around a point left from an earlier setting.
 ZoomSquare CurrentZoomSquare(const Scene& s) {
-    return {s.imageX + s.zoomCenterX, s.imageY + s.zoomCenterY, s.radius / s.zoomDivisor};
+    const double x = s.imageAtInfinity ? s.focusX : s.imageX;
+    const double y = s.imageAtInfinity ? s.focusY : s.imageY;
+    return {x + s.zoomCenterX, y + s.zoomCenterY, s.radius / s.zoomDivisor};
 }
 
 void ScaleZoomWindow(Tomes& zoom, const ZoomSquare& square) {
@@ -28,7 +32,6 @@ void ScaleZoomWindow(Tomes& zoom, const ZoomSquare& square) {
 // Square at the top of the display, right of the mirror screen, filling the rest of its width.
 void PlaceZoomWindow(Tomes& zoom) {
     const double mirrorWidth = anaklasis().Width();
-    zoom.Accompany(anaklasis());
     zoom.SetLeft(mirrorWidth);
     zoom.SetWidth(forms::Screen::Width() - mirrorWidth);
     zoom.SetHeight(zoom.Width());
@@ -78,6 +81,7 @@ void DrawZoomWindow(double psi, bool imageIsFinite) {
     Scene& s = geometry::TheScene();
     Tomes& zoom = tomes();
     zoom.AutoRedraw = true;
+    zoom.Accompany(anaklasis());
     PlaceZoomWindow(zoom);
     zoom.SetVisible(true);
     zoom.Show();

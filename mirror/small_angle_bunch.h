@@ -9,7 +9,7 @@ class Canvas;
 // With the small-angle bunch switched on: places, shows and clears the zoom window around the
 // image point of the school theory, draws the bunch for the optical axis whose pole lies in the
 // direction psi (radians) and marks the image point, or says that it is imaginary. An image at
-// infinity gets neither.
+// infinity gets neither, and the window then shows the focal region.
 void DrawZoomWindow(double psi, bool imageIsFinite);
 
 // Five rays from A that meet the mirror near the pole, on the mirror screen and in the zoom

@@ -384,6 +384,19 @@
         <source>picture</source>
         <translation>εικόνα</translation>
     </message>
+    <message>
+        <location line="+12"/>
+        <source>A file name cannot contain double quotes (&quot;).</source>
+        <translation>Ένα όνομα αρχείου δεν μπορεί να περιέχει διπλά εισαγωγικά (&quot;).</translation>
+    </message>
+</context>
+<context>
+    <name>PictureOutput</name>
+    <message>
+        <location filename="../app/forms/picture_output.cpp" line="+104"/>
+        <source>Something other than a file has this name.</source>
+        <translation>Αυτό το όνομα το έχει κάτι που δεν είναι αρχείο.</translation>
+    </message>
 </context>
 <context>
     <name>Prosegisisferas</name>
@@ -708,7 +721,7 @@ Esc: διακοπή</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>Thalorin, the ancient Greek Geometer and Physicist first thought of constructing parabolic mirrors to focus the light. In this legend he managed to make them by using many small plane mirrors. Verantes also gave formulae for the parabolic mirrors which were called at that time &apos;burning mirrors&apos;. There are three parabolic mirrors: The orange with focal point the point D, the orange which has as a focal point the point (E+D)/2 and the black parabolic mirror with focal point the point E. As you can see no one of the parabolae fits exactly on the composite spherical mirror.</source>
+        <source>Thalorin, the ancient Greek Geometer and Physicist first thought of constructing parabolic mirrors to focus the light. In this legend he managed to make them by using many small plane mirrors. Verantes also gave formulae for the parabolic mirrors which were called at that time &apos;burning mirrors&apos;. There are three parabolic mirrors: The orange with focal point the point D, the pink which has as a focal point the point (E+D)/2 and the black parabolic mirror with focal point the point E. As you can see no one of the parabolae fits exactly on the composite spherical mirror.</source>
         <translation>Ο Θάλωριν, ο αρχαίος Έλληνας γεωμέτρης και φυσικός, σκέφτηκε πρώτος να κατασκευάσει παραβολικά κάτοπτρα για να εστιάσει το φως. Κατά την παράδοση τα κατασκεύασε από πολλά μικρά επίπεδα κάτοπτρα. Ο Βεράντες έδωσε επίσης τύπους για τα παραβολικά κάτοπτρα, που τότε ονομάζονταν «καυστικά κάτοπτρα». Εμφανίζονται τρία παραβολικά κάτοπτρα: το πορτοκαλί με εστία το σημείο D, το ροζ με εστία το σημείο (E+D)/2 και το μαύρο με εστία το σημείο E. Όπως βλέπετε, καμία από τις παραβολές δεν ταιριάζει ακριβώς στο σύνθετο σφαιρικό κάτοπτρο.</translation>
     </message>
     <message>
@@ -740,6 +753,14 @@ Esc: διακοπή</translation>
         <location line="+9"/>
         <source>The BLUE LINES appear when the check box &apos;Theory of mirrors in SCHOOL SCIENCE &apos; is checked . Then appears the check box &apos;Small angle bunch of rays&apos;. Shown also is the ray that is incident on the top of the optical axis and the reflected ray at equal angles.The other principal ray shown is the parallel to the axis which according to the theory taught is reflected through the focus (focal distance =radius/2) and their cut is the YELLOW point. The school science approximation is shown by two RED LINES, one tangential which is the mirror and one passing through the centre, which is the OPTICAL AXIS.</source>
         <translation>Οι ΜΠΛΕ ΓΡΑΜΜΕΣ εμφανίζονται όταν επιλεγεί το πλαίσιο «ΘΕΩΡΙΑ ΚΑΤΟΠΤΡΩΝ της σχολικής Φυσικής». Τότε εμφανίζεται το πλαίσιο «Δέσμη ακτίνων μικρής γωνίας». Φαίνεται επίσης η ακτίνα που προσπίπτει στην κορυφή του κατόπτρου, πάνω στον οπτικό άξονα, και η ανακλώμενη, με ίσες γωνίες. Η άλλη κύρια ακτίνα που φαίνεται είναι η παράλληλη προς τον άξονα, η οποία, σύμφωνα με τη θεωρία που διδάσκεται, ανακλάται περνώντας από την εστία (εστιακή απόσταση = ακτίνα/2)· το σημείο τομής τους είναι το ΚΙΤΡΙΝΟ σημείο. Η προσέγγιση της σχολικής Φυσικής φαίνεται με δύο ΚΟΚΚΙΝΕΣ ΓΡΑΜΜΕΣ: μία εφαπτόμενη, που είναι το κάτοπτρο, και μία που περνά από το κέντρο, τον ΟΠΤΙΚΟ ΑΞΟΝΑ.</translation>
+    </message>
+</context>
+<context>
+    <name>forms::MsgBox</name>
+    <message>
+        <location filename="../app/forms/message_box.cpp" line="+34"/>
+        <source>Verantes Mirrors</source>
+        <translation>Κάτοπτρα του Βεράντες</translation>
     </message>
 </context>
 <context>

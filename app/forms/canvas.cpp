@@ -9,6 +9,8 @@
 #include <QPainterPath>
 #include <cmath>
 #include <numbers>
+#include <set>
+#include <tuple>
 #include <utility>
 
 namespace forms {
@@ -273,14 +275,38 @@ void Canvas::takeStateOf(const Mark& mark) {
     SmoothEdges = mark.smoothEdges;
 }
 
+// A line drawn again over itself leaves the screen's pixels as they were, but on paper every copy
+// darkens its smoothed edges, so that the line comes out thicker; only the last copy, the one on
+// top, is drawn there.
+std::vector<bool> Canvas::linesDrawnAgainLater() const {
+    using Key = std::tuple<double, double, double, double, QRgb, int, int, bool, double, double,
+                           double, double>;
+    std::set<Key> later;
+    std::vector<bool> again(marks_.size(), false);
+    for (std::size_t i = marks_.size(); i-- > 0;) {
+        const Mark& mark = marks_[i];
+        if (mark.op.kind != DrawOp::Kind::Line)
+            continue;
+        const DrawOp& op = mark.op;
+        const UserScale s = mark.scale.value_or(UserScale{0, 0, 0, 0});
+        const Key key{
+            op.x1, op.y1, op.x2, op.y2, op.color.rgba(), op.width, op.style, mark.scale.has_value(),
+            s.x1,  s.y1,  s.x2,  s.y2};
+        again[i] = !later.insert(key).second;
+    }
+    return again;
+}
+
 void Canvas::PaintPicture(QPainter& painter) {
     endPainting();
     const Mark now = markOf({});
     DrawRecording* const recording = std::exchange(recording_, nullptr);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     outside_ = &painter;
-    for (const Mark& mark : marks_)
-        redrawMark(mark);
+    const std::vector<bool> drawnAgainLater = linesDrawnAgainLater();
+    for (std::size_t i = 0; i < marks_.size(); ++i)
+        if (!drawnAgainLater[i])
+            redrawMark(marks_[i]);
     outside_ = nullptr;
     recording_ = recording;
     takeStateOf(now);
@@ -498,9 +524,13 @@ void Canvas::drawSpot(const Mark& mark) {
 // False when the text, drawn with the picture's growth, would cover a text, a control or an edge
 // that it clears at its designed size; the growth is then lowered until it would not.
 bool Canvas::placeText(const Mark& mark) {
-    if (mark.op.kind != DrawOp::Kind::Print || textGrowth() <= 1)
+    if (mark.op.kind != DrawOp::Kind::Print)
         return true;
     const QRectF designed = textBoxOf(mark, 1);
+    if (textGrowth() <= 1) {
+        placeTextAt(mark, designed, designed);
+        return true;
+    }
     const std::vector<QRectF> controls = controlBoxes();
     const QRectF client(QPointF(0, 0), QSizeF(clientPixels()));
     const auto clearAt = [&](double growth) {
@@ -524,8 +554,21 @@ bool Canvas::placeText(const Mark& mark) {
         textGrowth_ = growth;
         return false;
     }
-    placedTexts_.push_back({mark, designed, textBoxOf(mark, growth)});
+    placeTextAt(mark, designed, textBoxOf(mark, growth));
     return true;
+}
+
+void Canvas::placeTextAt(const Mark& mark, const QRectF& designed, const QRectF& grown) {
+    placedTexts_.push_back({mark, designed, grown});
+    textsChanged();
+}
+
+std::vector<QRectF> Canvas::TextBoxes() const {
+    std::vector<QRectF> boxes;
+    for (const PlacedText& text : placedTexts_)
+        if (!text.mark.op.text.trimmed().isEmpty())
+            boxes.push_back(text.grown);
+    return boxes;
 }
 
 QRectF Canvas::textBoxOf(const Mark& mark, double growth) {
@@ -599,6 +642,7 @@ void Canvas::clearImages() {
     drawnSinceCls_ = false;
     marks_.clear();
     placedTexts_.clear();
+    textsChanged();
     surfaceChanged();
 }
 

@@ -81,6 +81,8 @@ class Canvas {
     void PrintAt(double x, double y, const QString& text);
     // The box, in client pixels, that Print would fill with the text at (x, y) in the current font.
     QRectF TextBox(double x, double y, const QString& text);
+    // Where the texts drawn since the last Cls stand, in client pixels, as large as drawn.
+    std::vector<QRectF> TextBoxes() const;
     void Cls();
 
     QColor BackColor() const { return backColor_; }
@@ -120,6 +122,8 @@ class Canvas {
     virtual double pixelRatio() const = 0;
     // Where the controls stand, in client pixels, so that texts grown for a projector keep clear.
     virtual std::vector<QRectF> controlBoxes() const { return {}; }
+    // A text was drawn or all were cleared.
+    virtual void textsChanged() {}
     // Whether anything was ever drawn: a screen of controls alone has no picture to copy.
     bool hasDrawn() const { return hasDrawn_; }
     void resizeImages(QSize size);
@@ -157,8 +161,10 @@ class Canvas {
     QRectF textBox(double x, double y, const QString& text, const QFont& designed, double growth);
     double textGrowth() const;
     bool placeText(const Mark& mark);
+    void placeTextAt(const Mark& mark, const QRectF& designed, const QRectF& grown);
     QRectF textBoxOf(const Mark& mark, double growth);
     void redrawMarks();
+    std::vector<bool> linesDrawnAgainLater() const;
     void takeStateOf(const Mark& mark);
     QColor colorInLook(const QColor& designed) const;
     void clearImages();

@@ -41,6 +41,17 @@ void drawWrappedCaption(QPainter& p, const QRect& area, int alignment, const QSt
     p.drawText(area, flags, text);
 }
 
+// The style marks the control with the keyboard faintly, or only once a key has moved the
+// keyboard, so a user could not tell which control Enter, Space or the arrow keys work on.
+void drawFocusMark(QPainter& p, const QWidget& control, const QRect& around) {
+    if (!control.hasFocus())
+        return;
+    p.setPen(QPen(control.palette().color(QPalette::Highlight), kFocusMarkWidth));
+    p.setBrush(Qt::NoBrush);
+    const int inset = kFocusMarkWidth / 2;
+    p.drawRect(around.adjusted(inset, inset, -inset - 1, -inset - 1));
+}
+
 template <class Control> Control* placed(Control* control, const Place& place) {
     placeInTwips(*control, place);
     control->setFont(DefaultControlFont());
@@ -104,17 +115,11 @@ void ScrollBar::keyPressEvent(QKeyEvent* event) {
     QScrollBar::keyPressEvent(event);
 }
 
-// The style draws no focus mark on scroll bars, so a keyboard user could not tell which one the
-// arrow keys move.
+// The style draws no focus mark on scroll bars at all.
 void ScrollBar::paintEvent(QPaintEvent* event) {
     QScrollBar::paintEvent(event);
-    if (!hasFocus())
-        return;
     QPainter p(this);
-    p.setPen(QPen(palette().color(QPalette::Highlight), kFocusMarkWidth));
-    p.setBrush(Qt::NoBrush);
-    const int inset = kFocusMarkWidth / 2;
-    p.drawRect(rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+    drawFocusMark(p, *this, rect());
 }
 
 void ReleaseHeldScrollBar() {
@@ -131,8 +136,12 @@ CheckBox::CheckBox(Form& form, const QString& caption, const Place& place)
     placed(this, place);
 }
 
+// A check box is opaque in its form's colour: rays and circles drawn across the picture pass
+// behind it instead of through its caption.
 void CheckBox::paintEvent(QPaintEvent*) {
     QStylePainter p(this);
+    if (const auto* form = qobject_cast<const Form*>(parentWidget()))
+        p.fillRect(rect(), form->BackColor());
     QStyleOptionButton option;
     initStyleOption(&option);
     const QRect indicator = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
@@ -141,6 +150,7 @@ void CheckBox::paintEvent(QPaintEvent*) {
     const int gap = style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, this);
     const QRect caption = rect().adjusted(indicator.right() + 1 + gap, 0, 0, 0);
     drawWrappedCaption(p, caption, Qt::AlignLeft | Qt::AlignVCenter, text());
+    drawFocusMark(p, *this, rect());
 }
 
 CommandButton::CommandButton(const QString& caption, Form& form) : QPushButton(caption, &form) {
@@ -158,6 +168,7 @@ void CommandButton::paintEvent(QPaintEvent*) {
     p.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     drawWrappedCaption(p, rect().adjusted(margin, 0, -margin, 0), Qt::AlignCenter, text());
+    drawFocusMark(p, *this, rect());
 }
 
 QPushButton* AddButton(Form& form, const QString& caption, const Place& place, const QFont& font) {

@@ -1,6 +1,7 @@
 #include "app/forms/form.h"
 
 #include "app/forms/controls.h"
+#include "app/forms/focus_ring.h"
 #include "app/forms/picture_menu.h"
 #include "app/forms/projector_look.h"
 #include "app/forms/screen_metrics.h"
@@ -41,21 +42,11 @@ Form::~Form() = default;
 
 bool Form::framed() const { return frame_ == Frame::Bordered || frame_ == Frame::Companion; }
 
-void Form::Accompany(const Form& screen) {
-    if (owner_ == &screen)
-        return;
-    owner_ = &screen;
-    if (isVisible()) {
-        hide();
-        show();
-    }
-}
-
 // Told as the window appears, not before: a window made before its first showing would be
 // placed by its client area, not by its frame, since no frame is known yet.
 void Form::tellTheOwner() {
-    if (owner_ && owner_->windowHandle())
-        windowHandle()->setTransientParent(owner_->windowHandle());
+    if (accompanied_ && accompanied_->windowHandle())
+        windowHandle()->setTransientParent(accompanied_->windowHandle());
 }
 
 // A window manager gives every framed window the same frame, but tells its size only once it has
@@ -135,8 +126,10 @@ bool Form::event(QEvent* event) {
 
 void Form::Show() {
     const bool arriving = !isVisible();
+    hiddenWithScreen_ = false;
     show();
     raise();
+    raiseCompanions();
     // A screen redrawn while a message box is open must neither cover the box nor take the
     // keyboard from it.
     if (QWidget* box = QApplication::activeModalWidget()) {
@@ -160,9 +153,49 @@ void Form::focusFirstControl() {
         }
 }
 
-void Form::Hide() { hide(); }
+void Form::Hide() {
+    hiddenWithScreen_ = false;
+    hide();
+}
 
-void Form::SetVisible(bool visible) { setVisible(visible); }
+void Form::SetVisible(bool visible) {
+    hiddenWithScreen_ = false;
+    setVisible(visible);
+}
+
+void Form::Accompany(Form& screen) {
+    if (accompanied_ == &screen)
+        return;
+    if (accompanied_)
+        accompanied_->removeEventFilter(this);
+    accompanied_ = &screen;
+    hiddenWithScreen_ = false;
+    screen.installEventFilter(this);
+    if (isVisible()) {
+        hide();
+        show();
+    }
+}
+
+// A screen closed with its close box hides before it is deleted, so its companions go with it
+// and, the screen being gone, stay hidden until a new one places them again.
+void Form::followAccompaniedScreen(QEvent::Type change) {
+    if (change == QEvent::Hide && isVisible()) {
+        hide();
+        hiddenWithScreen_ = true;
+    } else if (change == QEvent::Show && hiddenWithScreen_) {
+        hiddenWithScreen_ = false;
+        show();
+    }
+}
+
+// Shown again with its screen, a companion stays in front of it, where it was.
+void Form::raiseCompanions() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* companion = qobject_cast<Form*>(window);
+            companion && companion->accompanied_ == this && companion->isVisible())
+            companion->raise();
+}
 
 LineControl& Form::AddLine(const QColor& color) {
     lines_.push_back(std::make_unique<LineControl>(*this, color));
@@ -176,6 +209,8 @@ std::vector<QRectF> Form::controlBoxes() const {
             boxes.emplace_back(child->geometry());
     return boxes;
 }
+
+void Form::textsChanged() { FollowFocusRing(*this); }
 
 void Form::PlaceAt(QWidget& control, double x, double y) { control.move(ToPixel(x, y).toPoint()); }
 
@@ -209,6 +244,11 @@ void Form::contextMenuEvent(QContextMenuEvent* event) { menu_->Open(event->globa
 // request for a menu that follows it would go to the control with the keyboard, and a scroll bar
 // would open a menu of its own over the screen's.
 bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == accompanied_ && accompanied_ &&
+        (event->type() == QEvent::Hide || event->type() == QEvent::Show)) {
+        followAccompaniedScreen(event->type());
+        return false;
+    }
     return watched == windowHandle() && event->type() == QEvent::ContextMenu &&
            static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard;
 }

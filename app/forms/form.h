@@ -2,6 +2,7 @@
 
 #include "app/forms/canvas.h"
 
+#include <QEvent>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -51,11 +52,14 @@ class Form : public QWidget, public Canvas {
     bool Visible() const { return isVisible(); }
     void SetVisible(bool visible);
 
-    // A companion window belongs to the screen it is shown beside: the window manager keeps it in
-    // front of that screen only, not of the program's other screens, and tiling compositors
-    // float it at its place. The window system reads the owner when a window appears, so a shown
-    // companion that changes screens is shown anew.
-    void Accompany(const Form& screen);
+    // A window that accompanies a screen (the legend, the drawing window, the zoom window) is
+    // shown only with the screen it was last placed with: it hides when that screen hides or
+    // closes, and comes back when that screen is shown again, unless it was hidden meanwhile.
+    // It belongs to that screen: the window manager keeps it in front of that screen only, not of
+    // the program's other screens, and tiling compositors float it at its place. The window
+    // system reads the owner when a window appears, so a shown companion that changes screens is
+    // shown anew.
+    void Accompany(Form& screen);
 
     // A line control drawn above the picture, with ends in the form's current user scale.
     LineControl& AddLine(const QColor& color);
@@ -82,6 +86,7 @@ class Form : public QWidget, public Canvas {
     bool surfaceShown() const override { return isVisible(); }
     double pixelRatio() const override { return devicePixelRatioF(); }
     std::vector<QRectF> controlBoxes() const override;
+    void textsChanged() override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -96,6 +101,8 @@ class Form : public QWidget, public Canvas {
     void applyOuterPlace();
     void applyOuterSize();
     void focusFirstControl();
+    void followAccompaniedScreen(QEvent::Type change);
+    void raiseCompanions();
 
     std::vector<std::unique_ptr<LineControl>> lines_;
     // The outer place and size in pixels as last set in twips; unset parts follow the window.
@@ -104,11 +111,12 @@ class Form : public QWidget, public Canvas {
     } outer_;
     QSize framedWith_;
     const Frame frame_;
-    QPointer<const Form> owner_;
     static inline QSize frameOfFramedScreens_{0, 0};
     bool repaintRequested_ = false;
     std::function<void()> explanations_;
     PictureMenu* menu_;
+    QPointer<Form> accompanied_;
+    bool hiddenWithScreen_ = false;
 };
 
 } // namespace forms

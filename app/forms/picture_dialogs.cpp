@@ -1,14 +1,18 @@
 #include "app/forms/picture_dialogs.h"
 
 #include "app/forms/controls.h"
+#include "app/forms/message_box.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStandardPaths>
+#include <QTreeView>
 
 namespace forms {
 namespace {
@@ -23,8 +27,61 @@ std::function<bool(QPrinter&)>& printHandler() {
     return instance;
 }
 
-struct PictureDialogs {
+struct PictureType {
+    QString filter;
+    QString suffix;
+};
+
+// The dates, written in the user's language, can be longer than the column the toolkit's own
+// dialog gives them; a platform's native dialog has no such view and is left as it is.
+void FitDateColumnToItsDates(QFileDialog& dialog) {
+    constexpr int kDateColumn = 3;
+    if (auto* details = dialog.findChild<QTreeView*>())
+        details->header()->setSectionResizeMode(kDateColumn, QHeaderView::ResizeToContents);
+}
+
+// The save dialog works with the whole name that will be written, suffix included, so that its
+// question before replacing a file is asked about that very file.
+class PictureFileDialog : public QFileDialog {
     Q_DECLARE_TR_FUNCTIONS(PictureDialogs)
+
+  public:
+    explicit PictureFileDialog(QWidget* parent)
+        : QFileDialog(parent, tr("Save picture"), startFolder()),
+          types_{{tr("PNG picture (*.png)"), "png"}, {tr("SVG vector picture (*.svg)"), "svg"}} {
+        setAcceptMode(AcceptSave);
+        setFileMode(AnyFile);
+        setNameFilters({types_[0].filter, types_[1].filter});
+        setDefaultSuffix(types_[0].suffix);
+        selectFile(tr("picture"));
+        FitDateColumnToItsDates(*this);
+        connect(this, &QFileDialog::filterSelected, this, [this](const QString& filter) {
+            for (const PictureType& type : types_)
+                if (type.filter == filter)
+                    setDefaultSuffix(type.suffix);
+        });
+    }
+
+    void accept() override {
+        // The toolkit's own dialog reads double quotes as marks round several names and would
+        // save under a part of what was typed, so such a name is refused before it is read.
+        if (const auto* name = findChild<QLineEdit*>("fileNameEdit");
+            name && name->text().contains('"')) {
+            MsgBox(tr("A file name cannot contain double quotes (\")."));
+            return;
+        }
+        QFileDialog::accept();
+    }
+
+  private:
+    // Pictures where the desktop keeps them, else the home folder: never wherever the program
+    // happened to be started.
+    static QString startFolder() {
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        return QDir(pictures).exists() ? pictures : QDir::homePath();
+    }
+
+    PictureType types_[2];
 };
 
 } // namespace
@@ -33,16 +90,10 @@ QString AskPicturePath(QWidget* parent) {
     ReleaseHeldScrollBar();
     if (pathHandler())
         return pathHandler()();
-    const QString png = PictureDialogs::tr("PNG picture (*.png)");
-    const QString svg = PictureDialogs::tr("SVG vector picture (*.svg)");
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    QString chosenType;
-    QString path = QFileDialog::getSaveFileName(
-        parent, PictureDialogs::tr("Save picture"),
-        QDir(folder).filePath(PictureDialogs::tr("picture")), png + ";;" + svg, &chosenType);
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
-        path += chosenType == svg ? ".svg" : ".png";
-    return path;
+    PictureFileDialog dialog(parent);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 bool AskPrinter(QPrinter& printer, QWidget* parent) {

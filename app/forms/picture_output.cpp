@@ -15,6 +15,10 @@
 namespace forms {
 namespace {
 
+struct PictureOutput {
+    Q_DECLARE_TR_FUNCTIONS(PictureOutput)
+};
+
 // The caption's own font: the screens' fonts are chosen for their controls, not for paper.
 QFont captionFont() {
     QFont font = QApplication::font();
@@ -50,17 +54,41 @@ void paintVectorPicture(Form& form, QPainter& painter, const QPaintDevice& devic
 }
 
 // The generator measures texts as the screen's images do, so that they keep their places.
-void writeSvg(Form& form, QIODevice& device) {
+QByteArray svgDocument(Form& form) {
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
-    svg.setOutputDevice(&device);
+    svg.setOutputDevice(&document);
     svg.setResolution(qRound(form.ScreenImage().dotsPerMeterX() * 0.0254));
     const QSizeF size = captionedSize(form, svg);
     svg.setSize(size.toSize());
     svg.setViewBox(QRectF(QPointF(0, 0), size));
     svg.setTitle(form.windowTitle());
     svg.setDescription(form.PictureCaption());
-    QPainter painter(&svg);
-    paintVectorPicture(form, painter, svg);
+    {
+        QPainter painter(&svg);
+        paintVectorPicture(form, painter, svg);
+    }
+    return document.data();
+}
+
+QByteArray pngDocument(Form& form) {
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    CaptionedImage(form).save(&document, "PNG");
+    return document.data();
+}
+
+// The encoders would take a write cut short by a full disk for a whole one, or not say why it
+// failed; written here piece by piece, the write after the cut fails and says why.
+bool writeWhole(QSaveFile& file, const QByteArray& bytes) {
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 piece = file.write(bytes.constData() + written, bytes.size() - written);
+        if (piece <= 0)
+            return false;
+        written += piece;
+    }
+    return true;
 }
 
 bool isSvgPath(const QString& path) {
@@ -87,16 +115,20 @@ QImage CaptionedImage(Form& form) {
 }
 
 bool WritePicture(Form& form, const QString& path, QString& reason) {
+    // A folder, a device or a pipe under the picture's name is never replaced by the file.
+    if (const QFileInfo place(path); place.exists() && !place.isFile()) {
+        reason = PictureOutput::tr("Something other than a file has this name.");
+        return false;
+    }
+    // Unbuffered, so that a write the disk cannot take fails at once, with its reason.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         reason = file.errorString();
         return false;
     }
-    if (isSvgPath(path))
-        writeSvg(form, file);
-    else if (!CaptionedImage(form).save(&file, "PNG"))
-        file.cancelWriting();
-    if (!file.commit()) {
+    const bool written = writeWhole(file, isSvgPath(path) ? svgDocument(form) : pngDocument(form));
+    // Not committed, the temporary file goes with the QSaveFile, and what was there stays.
+    if (!written || !file.commit()) {
         reason = file.errorString();
         return false;
     }
@@ -106,10 +138,7 @@ bool WritePicture(Form& form, const QString& path, QString& reason) {
 // Printed through the same vector picture as the SVG file, so that texts keep their sizes
 // relative to the drawing at the printer's resolution.
 void PrintPicture(Form& form, QPrinter& printer) {
-    QBuffer svg;
-    svg.open(QIODevice::WriteOnly);
-    writeSvg(form, svg);
-    QSvgRenderer renderer(svg.data());
+    QSvgRenderer renderer(svgDocument(form));
     const QRectF page = printer.pageRect(QPrinter::DevicePixel);
     QSizeF size = renderer.viewBoxF().size();
     size.scale(page.size(), Qt::KeepAspectRatio);

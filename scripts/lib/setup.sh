@@ -9,7 +9,7 @@ readonly PROJECT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 # (qt6-tools-dev). Saved pictures are written as SVG through Qt SVG (qt6-svg-dev).
 readonly PROGRAM_PACKAGES=(
     g++ cmake make qt6-base-dev qt6-qpa-plugins fonts-liberation2 qt6-l10n-tools qt6-tools-dev
-    qt6-svg-dev
+    qt6-svg-dev qt6-translations-l10n
 )
 # What the tests and benchmarks need besides.
 readonly TEST_PACKAGES=(

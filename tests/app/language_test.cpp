@@ -1,3 +1,5 @@
+#include "app/forms/message_box.h"
+#include "app/forms/picture_dialogs.h"
 #include "app/introduction/eisagogiki.h"
 #include "composite/prosegisisferas.h"
 #include "curves/etiketa.h"
@@ -6,9 +8,21 @@
 #include "tests/mirror/start_values.h"
 #include "tests/support/recording.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -88,6 +102,124 @@ std::vector<QString> TextsShownBy(forms::Form& screen) {
 bool HasEnglishWord(const QString& text) {
     static const QRegularExpression word("[A-Za-z]{2,}");
     return text.contains(word);
+}
+
+// The toolkit's own dialogs that the picture menu and the messages open, with texts each must
+// show in either language.
+struct ToolkitDialog {
+    const char* what;
+    std::function<void()> open;
+    std::vector<const char*> english;
+    std::vector<const char*> greek;
+};
+
+const std::vector<ToolkitDialog>& ToolkitDialogs() {
+    static const std::vector<ToolkitDialog> dialogs = {
+        {"save dialog",
+         [] { forms::AskPicturePath(&eisagogiki()); },
+         {"Look in:", "File &name:", "Files of type:", "&Save", "Cancel", "Name", "Date Modified"},
+         {"Αναζήτηση σε:", "Ό&νομα αρχείου:", "Αρχεία τύπου:", "Απο&θήκευση", "Ακύρωση", "Όνομα",
+          "Τροποποίηση"}},
+        {"print dialog",
+         [] {
+             QPrinter printer;
+             forms::AskPrinter(printer, &eisagogiki());
+         },
+         {"Printer", "&Name:", "Print range", "Copies:", "&Print", "Cancel"},
+         {"Εκτυπωτής", "Ό&νομα:", "Εύρος εκτύπωσης", "Αντίγραφα:", "&Εκτύπωση", "Ακύρωση"}},
+        {"message box", [] { forms::MsgBox("1"); }, {"OK"}, {"Εντάξει"}},
+    };
+    return dialogs;
+}
+
+// Titles, labels, buttons, group boxes and column headings of a dialog and its parts.
+std::vector<QString> TextsOfDialog(QWidget& dialog) {
+    std::vector<QString> texts = {dialog.windowTitle()};
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        texts.push_back(label->text());
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        texts.push_back(button->text());
+    for (const QGroupBox* box : dialog.findChildren<QGroupBox*>())
+        texts.push_back(box->title());
+    for (const QHeaderView* header : dialog.findChildren<QHeaderView*>())
+        for (int column = 0; header->model() && column < header->count(); ++column)
+            texts.push_back(header->model()->headerData(column, Qt::Horizontal).toString());
+    return texts;
+}
+
+// The texts of the modal dialog that `open` brings up, read once it is shown, then cancelled.
+std::vector<QString> TextsOfDialogOpenedBy(const std::function<void()>& open) {
+    std::vector<QString> texts;
+    QTimer::singleShot(0, [&texts] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        texts = TextsOfDialog(*dialog);
+        dialog->reject();
+    });
+    open();
+    return texts;
+}
+
+using DialogLanguage = std::vector<const char*> ToolkitDialog::*;
+
+void ExpectToolkitDialogsIn(DialogLanguage shown, DialogLanguage notShown) {
+    for (const ToolkitDialog& dialog : ToolkitDialogs()) {
+        const std::vector<QString> texts = TextsOfDialogOpenedBy(dialog.open);
+        ASSERT_FALSE(texts.empty()) << dialog.what << " did not appear";
+        const auto has = [&texts](const char* text) {
+            return std::find(texts.begin(), texts.end(), QString::fromUtf8(text)) != texts.end();
+        };
+        for (const char* text : dialog.*shown)
+            EXPECT_TRUE(has(text)) << dialog.what << " lacks " << text;
+        for (const char* text : dialog.*notShown)
+            EXPECT_FALSE(has(text)) << dialog.what << " shows " << text;
+    }
+}
+
+TEST(InGreek, TheToolkitsDialogsSpeakGreek) {
+    ExpectToolkitDialogsIn(&ToolkitDialog::greek, &ToolkitDialog::english);
+}
+
+// The dates, longer in Greek, are not cut at the edge of their column: the dialog opens on a
+// pictures folder that holds a picture.
+TEST(InGreek, TheSaveDialogShowsWholeDates) {
+    QTemporaryDir home;
+    ASSERT_TRUE(QDir(home.path()).mkpath("Pictures"));
+    QFile picture(home.filePath("Pictures/lesson.png"));
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.close();
+    const QByteArray homeBefore = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    int shown = 0, needed = 0;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (auto* details = dialog->findChild<QTreeView*>()) {
+            constexpr int kDateColumn = 3;
+            details->show();
+            QTest::qWaitFor([&] { return details->model()->rowCount(details->rootIndex()) > 0; });
+            const QAbstractItemModel& files = *details->model();
+            const QModelIndex folder = details->rootIndex();
+            QTest::qWaitFor([&] { return files.rowCount(folder) > 0; });
+            for (int row = 0; row < files.rowCount(folder); ++row)
+                needed =
+                    std::max(needed, details->fontMetrics().horizontalAdvance(
+                                         files.index(row, kDateColumn, folder).data().toString()));
+            QTest::qWaitFor([&] { return details->columnWidth(kDateColumn) > needed; });
+            shown = details->columnWidth(kDateColumn);
+        }
+        dialog->reject();
+    });
+    forms::AskPicturePath(&eisagogiki());
+    qputenv("HOME", homeBefore);
+    ASSERT_GT(needed, 0);
+    EXPECT_GT(shown, needed);
+}
+
+TEST(InEnglish, TheToolkitsDialogsSpeakEnglish) {
+    ExpectToolkitDialogsIn(&ToolkitDialog::english, &ToolkitDialog::greek);
 }
 
 TEST(InGreek, TheScreensShowTheirGreekTexts) { ExpectTheKnownTextsIn(&KnownText::greek); }

@@ -1,9 +1,8 @@
-#include "app/forms/message_box.h"
-#include "app/forms/picture_dialogs.h"
 #include "composite/prosegisisferas.h"
 #include "explain/explananaklasis.h"
 #include "explain/sxoliasferas.h"
 #include "tests/mirror/start_values.h"
+#include "tests/support/answered_dialogs.h"
 #include "tests/support/test_form.h"
 
 #include <QApplication>
@@ -65,21 +64,6 @@ QStringList EntriesOf(const QMenu& menu) {
                            (action->isEnabled() ? "" : " grey");
     return entries;
 }
-
-// Messages go to this list instead of a box while it lives.
-struct AnsweredMessages : QStringList {
-    AnsweredMessages() {
-        forms::SetMessageBoxHandler([this](const QString& prompt) { append(prompt); });
-    }
-    ~AnsweredMessages() { forms::SetMessageBoxHandler({}); }
-};
-
-struct AnsweredFileDialog {
-    explicit AnsweredFileDialog(const QString& path) {
-        forms::SetPicturePathHandler([path] { return path; });
-    }
-    ~AnsweredFileDialog() { forms::SetPicturePathHandler({}); }
-};
 
 struct AnsweredPrintDialog {
     explicit AnsweredPrintDialog(std::function<bool(QPrinter&)> answer) {
@@ -290,6 +274,28 @@ TEST(SavePicture, CtrlSWritesPngOrSvgWithTheDrawingAndTheCaption) {
         }
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2);
+}
+
+// A line the screen draws many times over itself, as the composite screen draws the radii of
+// its first mirror with every ray, is one line in the SVG, as thick as on the screen; a line
+// drawn again after another one stays above it.
+TEST(SavePicture, ALineDrawnOverItselfIsOneLineInTheSvg) {
+    QTemporaryDir folder;
+    DrawnForm form;
+    const QColor pink(255, 0, 255);
+    for (int copy = 0; copy < 50; ++copy) {
+        form.Line(0, -5, 0, 5, pink);
+        form.Line(-10, 0, 10, 0, kRed);
+    }
+    const QString path = folder.filePath("overdrawn.svg");
+    AnsweredFileDialog answer(path);
+    QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = file.readAll();
+    EXPECT_EQ(text.count("stroke=\"#ff00ff\""), 1);
+    EXPECT_EQ(text.count("stroke=\"#ff0000\""), 1);
+    EXPECT_GT(text.lastIndexOf("stroke=\"#ff0000\""), text.lastIndexOf("stroke=\"#ff00ff\""));
 }
 
 // A place that cannot take the file gives one message naming it and leaves nothing behind.

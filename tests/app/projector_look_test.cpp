@@ -238,10 +238,14 @@ TEST(ProjectorKey, ThickRingFollowsTheKeyboardFocus) {
     // The ring follows the keyboard, which only the active window has; whether the window manager
     // has given it yet after a run of earlier tests is not what this test is about.
     QApplication::setActiveWindow(&mirror);
+    // The ring reaches out where there is room and over the control's edge where a neighbour
+    // leaves none: at the top-left corner one of these two pixels is on it.
     const auto ringAround = [&](QWidget* control) {
         const QImage shot = mirror.grab().toImage();
-        const QPoint corner = control->geometry().topLeft() - QPoint(2, 2);
-        return shot.pixelColor(corner).blue() > 120 && shot.pixelColor(corner).red() < 60;
+        const QPoint corner = control->geometry().topLeft();
+        const QColor ring(0, 0, 160);
+        return shot.pixelColor(corner - QPoint(2, 2)) == ring ||
+               shot.pixelColor(corner + QPoint(1, 1)) == ring;
     };
     QWidget* first = QApplication::focusWidget();
     ASSERT_NE(first, nullptr);

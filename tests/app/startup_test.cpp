@@ -45,3 +45,20 @@ TEST(StartUp, WithAnUnreachableDisplayItSaysHowToStartAndFails) {
     EXPECT_TRUE(outcome.errorText.contains("needs a graphical display"))
         << outcome.errorText.toStdString();
 }
+
+// On the display the tests run on: a factor that is no positive number ends the start with one
+// message that names it, instead of no window or a window one pixel wide.
+TEST(StartUp, ANonsenseScaleFactorIsRefusedWithOneMessage) {
+    for (const char* factor : {"0", "-1", "two"}) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_SCALE_FACTOR", factor);
+        const Outcome outcome = startProgramWith(environment);
+        EXPECT_NE(outcome.exitCode, 0) << factor;
+        EXPECT_NE(outcome.exitCode, -1) << factor << " crashed instead of explaining";
+        EXPECT_EQ(outcome.errorText.count('\n'), 1) << outcome.errorText.toStdString();
+        EXPECT_TRUE(outcome.errorText.contains(QString("QT_SCALE_FACTOR must be a number greater "
+                                                       "than 0, such as 1.5 or 2; it is '") +
+                                               factor + "'"))
+            << outcome.errorText.toStdString();
+    }
+}

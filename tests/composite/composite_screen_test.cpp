@@ -1,5 +1,6 @@
 #include "composite_fixture.h"
 
+#include "app/forms/projector_look.h"
 #include "app/forms/screen_metrics.h"
 #include "app/introduction/eisagogiki.h"
 #include "geometry/scene.h"
@@ -7,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <optional>
 
@@ -82,6 +84,36 @@ TEST_F(CompositeScreen, CheckBoxesShowExactlyTheBuiltMirrors) {
             EXPECT_EQ(screen().zeropoint[k]->isVisibleTo(&screen()), k < c.visibleLaterBoxes) << k;
         EXPECT_TRUE(screen().zeropoint[10]->isVisibleTo(&screen()));
     }
+}
+
+// Ten mirrors to the left with the first mirror's rays: its rays and the mirrors' circles run
+// across the column of check boxes, in both looks, and pass behind it.
+TEST_F(CompositeScreen, RaysAndCirclesPassBehindTheMirrorCheckBoxes) {
+    screen().Show();
+    screen().Option1->click();
+    screen().HScroll3->SetValue(10);
+    QTest::mouseClick(screen().zeropoint[Prosegisisferas::kFirstMirrorBox], Qt::LeftButton);
+    for (const bool projector : {false, true}) {
+        forms::SetProjectorLook(projector);
+        const QImage shown = screen().grab().toImage();
+        for (const forms::CheckBox* box : screen().zeropoint) {
+            if (!box->isVisibleTo(&screen()))
+                continue;
+            // The caption's side of the box, inside the marks of the keyboard focus.
+            const int indicator = box->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                                  box->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+            const int focusMarks = 6;
+            const QRect caption =
+                box->geometry().adjusted(indicator, focusMarks, -focusMarks, -focusMarks);
+            int drawnOver = 0;
+            for (int y = caption.top(); y <= caption.bottom(); ++y)
+                for (int x = caption.left(); x <= caption.right(); ++x)
+                    // The rays are red, the circles green or blue; a caption is black on white.
+                    drawnOver += shown.pixelColor(x, y).saturation() > 100;
+            EXPECT_EQ(drawnOver, 0) << box->text().toStdString() << (projector ? " projector" : "");
+        }
+    }
+    forms::SetProjectorLook(false);
 }
 
 TEST_F(CompositeScreen, AHiddenCheckBoxKeepsItsValueAndItsRaysComeBack) {

@@ -78,12 +78,30 @@ TEST(CurvesScreen, SmallWindowStartsAfreshAfterTheMirrorScreenAndATrace) {
     ExpectFreshSmallWindow(again.ops);
 }
 
-TEST(CurvesScreen, BackHidesTheDrawingWindowButNotTheLegend) {
+// The three lines rest at the mirror's point at 80 degrees, shown where that point is a sample:
+// on the first arc, which runs from the initial angle down to 0.
+TEST(CurvesScreen, TracingLinesRestAt80DegreesWhereThatIsASample) {
+    struct Case {
+        int initialAngle;
+        bool shown;
+    };
+    const Case cases[] = {{135, true}, {80, true}, {180, true}, {79, false}, {10, false}};
+    for (const Case& c : cases) {
+        OpenMirror(70, 50, c.initialAngle);
+        QTest::mouseClick(anaklasis().Command1, Qt::LeftButton); // BACK
+        Parastasi& diagram = parastasi();
+        for (const forms::LineControl* line : {&diagram.Line1, &diagram.Line2, &diagram.Line3})
+            EXPECT_EQ(line->Visible(), c.shown) << c.initialAngle;
+    }
+}
+
+// The legend and the drawing window accompany the curves screen and leave with it.
+TEST(CurvesScreen, BackHidesTheDrawingWindowAndTheLegend) {
     OpenCurvesWithStartValues();
     simianaklasis().Command3->click();
     EXPECT_FALSE(simianaklasis().isVisible());
     EXPECT_FALSE(parastasi().isVisible());
-    EXPECT_TRUE(etiketa().isVisible());
+    EXPECT_FALSE(etiketa().isVisible());
     EXPECT_TRUE(eisagogiki().isVisible());
 }
 

@@ -87,11 +87,13 @@ TEST_F(Axes, LabelsBesideTheirTicks) {
             return l.text == text && std::abs(l.x - x) < 1e-12 && std::abs(l.y - y) < 1e-12;
         });
     };
-    EXPECT_TRUE(has("0", 0, 4));
-    EXPECT_TRUE(has("200", 200, 4));
-    EXPECT_TRUE(has("-40", -40, -4));
-    EXPECT_TRUE(has("-160", -160, -4));
-    EXPECT_FALSE(has("-200", -200, -4));
+    // Clear of the grid line through the tick, which would cross out a minus sign.
+    const double rightOfTick = 3 / form.PixelsPerUnitX();
+    EXPECT_TRUE(has("0", rightOfTick, 4));
+    EXPECT_TRUE(has("200", 200 + rightOfTick, 4));
+    EXPECT_TRUE(has("-40", -40 + rightOfTick, -4));
+    EXPECT_TRUE(has("-160", -160 + rightOfTick, -4));
+    EXPECT_FALSE(has("-200", -200 + rightOfTick, -4));
     EXPECT_TRUE(has("40", 20.0 / 3, 60)); // a step above its tick
     EXPECT_TRUE(has("280", 20.0 / 3, 300));
     EXPECT_TRUE(has("-40", 20.0 / 3, -40)); // at its tick

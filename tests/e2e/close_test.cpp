@@ -27,6 +27,7 @@ const QString kCurves = "CURVES FOR THE ANGLES";
 const QString kMirror = "CONCAVE MIRROR";
 const QString kLegend = "LEGEND";
 const QString kComposite = "Verantes's Algorithm";
+const QString kZooming = "ZOOMING";
 
 enum class CloseBy { AltF4, CloseRequest };
 
@@ -323,6 +324,55 @@ TEST_P(Desktop, ClosingNeverCrashes) {
     EXPECT_TRUE(waitFor([&] { return shown(window) == (c.then == Then::StaysOpen); }));
     c.useAgain(*this);
     EXPECT_TRUE(running());
+}
+
+// LEGEND, the drawing window and ZOOMING go with the screen they accompany: closed or left with
+// BACK, it takes them along, and shown again it brings them back.
+class Companions : public Desktop {
+  protected:
+    // THEORY and its bunch ticked: the zoom window appears.
+    void openZoom(unsigned long mirror) {
+        click(mirror, 5640, 0, 2055, 495);
+        click(mirror, 5640, 480, 2055, 495);
+        ASSERT_NE(waitForWindow(kZooming), 0u);
+    }
+    bool mirrorsCompanionsShown() {
+        return visibleWindow(kLegend) != 0 || visibleWindow(kZooming) != 0 || drawingWindow() != 0;
+    }
+    bool zoomShown() { return visibleWindow(kZooming) != 0; }
+};
+
+TEST_F(Companions, CloseWithTheMirrorScreenAndComeBackWithANewOne) {
+    for (const CloseBy how : {CloseBy::AltF4, CloseBy::CloseRequest}) {
+        const unsigned long mirror = openMirror();
+        openZoom(mirror);
+        close(mirror, how);
+        EXPECT_TRUE(waitFor([&] { return !shown(mirror) && !mirrorsCompanionsShown(); }))
+            << "the legend, the drawing window or the zoom window outlives the mirror screen";
+        ASSERT_NE(visibleWindow(kIntroduction), 0u);
+        openMirror();
+        EXPECT_TRUE(waitFor([&] { return visibleWindow(kLegend) != 0 && drawingWindow() != 0; }));
+    }
+}
+
+TEST_F(Companions, TheZoomWindowLeavesWithBackAndReturnsWithTheMirrorScreen) {
+    const unsigned long mirror = openMirror();
+    openZoom(mirror);
+    click(mirror, 120, 1440, 1215, 375); // BACK
+    const unsigned long curves = waitForWindow(kCurves);
+    ASSERT_NE(curves, 0u);
+    EXPECT_TRUE(waitFor([&] { return !zoomShown(); })) << "ZOOMING stays over the curves";
+    click(curves, 0, 0, 1935, 975); // "Total number of point"
+    EXPECT_TRUE(waitFor([&] { return zoomShown(); })) << "ZOOMING does not come back";
+    click(waitForWindow(kMirror), 120, 1440, 1215, 375); // BACK
+    click(waitForWindow(kCurves), 4920, 0, 855, 975);    // BACK
+    ASSERT_TRUE(waitFor([&] { return visibleWindow(kCurves) == 0; }));
+    EXPECT_FALSE(mirrorsCompanionsShown()) << "a companion stays over the introduction";
+    const unsigned long composite = openComposite();
+    EXPECT_FALSE(mirrorsCompanionsShown()) << "a companion stays over the composite screen";
+    click(composite, 5400, 0, 1815, 375); // INTRODUCTION
+    ASSERT_TRUE(waitFor([&] { return visibleWindow(kComposite) == 0; }));
+    EXPECT_FALSE(mirrorsCompanionsShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindowAndState, Desktop, ::testing::ValuesIn(kCases),

@@ -132,6 +132,27 @@ TEST(MessageBox, StaysAboveTheScreenThatOpenedItWhenThatScreenIsShownAgain) {
     EXPECT_EQ(reader.hiddenBoxes, 0);
 }
 
+// A short prompt would make a box so narrow that the window manager cuts its title down.
+TEST(MessageBox, IsWideEnoughForItsTitle) {
+    Prosegisisferas& screen = prosegisisferas();
+    screen.Show();
+    QString title;
+    int width = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        width = box->width();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    forms::MsgBox(Prosegisisferas::tr("Try a smaller angle"));
+    EXPECT_EQ(title, forms::MessageBoxTitle());
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    // The title and, beside it, the window's icon and its three buttons.
+    EXPECT_GE(width, QFontMetrics(titleFont).horizontalAdvance(title) + 4 * 20);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Arrow keys on horizontal bars: Right and Up raise the value, Left and Down lower it, and the
 // thumb goes the way of the value.

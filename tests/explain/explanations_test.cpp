@@ -80,7 +80,7 @@ std::vector<ExplanationScreen> Screens() {
            "parabolic mirrors to focus the light. In this legend he managed to make them by using "
            "many small plane mirrors. Verantes also gave formulae for the parabolic mirrors which "
            "were called at that time 'burning mirrors'. There are three parabolic mirrors: The "
-           "orange with focal point the point D, the orange which has as a focal point the point "
+           "orange with focal point the point D, the pink which has as a focal point the point "
            "(E+D)/2 and the black parabolic mirror with focal point the point E. As you can see no "
            "one of the parabolae fits exactly on the composite spherical mirror."}}},
         {"Concave",

@@ -46,6 +46,27 @@ TEST(NearestAngleBarValue, GoesToTheNearerEndRoundTheCircle) {
             << c.degrees << " in " << c.range.min << ".." << c.range.max;
 }
 
+// A point dragged past an end stays there while the mouse goes round outside the range, also
+// past the direction opposite the range's middle; a point that jumps in from inside the range
+// still goes to the nearer end, and the mouse back inside takes it along again.
+TEST(DraggedAngleBarValue, StaysAtTheEndReachedWhileTheMouseIsOutsideTheRange) {
+    struct Case {
+        double degrees;
+        BarRange range;
+        int current, expected;
+    };
+    const Case cases[] = {
+        {-80, kDirection, 10, 10},   {-90, kDirection, 10, 10},   {-100, kDirection, 10, 10},
+        {-150, kDirection, 10, 10},  {-90, kDirection, 180, 180}, {-80, kDirection, 180, 180},
+        {-20, kDirection, 180, 180}, {-90, kDirection, 135, 180}, {-20, kDirection, 135, 10},
+        {15.2, kDirection, 10, 15},  {170, kDirection, 10, 170},  {-30, kInitialAngle, 79, 79},
+        {150, kMirrorAngle, 4, 4},   {150, kMirrorAngle, 8, 12},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DraggedAngleBarValue(c.degrees, c.range, c.current), c.expected)
+            << c.degrees << " from " << c.current << " in " << c.range.min << ".." << c.range.max;
+}
+
 TEST(PolarDegrees, RunsFromMinus180To180) {
     EXPECT_NEAR(PolarDegrees({-1, 1}), 135, 1e-12);
     EXPECT_NEAR(PolarDegrees({0, -2}), -90, 1e-12);
@@ -62,7 +83,7 @@ TEST(BarValuesForA, DistanceInHundredthsOfTheRadiusAndDirectionInDegrees) {
         {AtPolar(3, -20), 30, 10},  {AtPolar(28, 45), 200, 45},      {{0, 0}, 1, 10},
     };
     for (const Case& c : cases) {
-        const PlaceOfA a = BarValuesForA(c.at, kRadius, kDistance, kDirection);
+        const PlaceOfA a = BarValuesForA(c.at, kRadius, kDistance, kDirection, {70, 135});
         EXPECT_EQ(a.distance, c.distance) << c.at.x << ", " << c.at.y;
         EXPECT_EQ(a.direction, c.direction) << c.at.x << ", " << c.at.y;
     }
@@ -98,7 +119,8 @@ TEST(InitialAngleFor, FollowsThePolarAngleWithinTheRange) {
     };
     const Case cases[] = {{65.3, 65}, {10, 20}, {100, 79}, {-30, 20}};
     for (const Case& c : cases)
-        EXPECT_EQ(InitialAngleFor(AtPolar(25, c.degrees), kInitialAngle), c.expected) << c.degrees;
+        EXPECT_EQ(InitialAngleFor(AtPolar(25, c.degrees), kInitialAngle, 50), c.expected)
+            << c.degrees;
 }
 
 TEST(MirrorAngleFor, IsThePolarAngleBeyondTheInitialAngle) {
@@ -108,7 +130,8 @@ TEST(MirrorAngleFor, IsThePolarAngleBeyondTheInitialAngle) {
     };
     const Case cases[] = {{80, 73, 7}, {95, 73, 12}, {73, 73, 4}, {60, 73, 4}, {90, 79, 11}};
     for (const Case& c : cases)
-        EXPECT_EQ(MirrorAngleFor(AtPolar(25, c.degrees), c.initialAngle, kMirrorAngle), c.expected)
+        EXPECT_EQ(MirrorAngleFor(AtPolar(25, c.degrees), c.initialAngle, kMirrorAngle, 8),
+                  c.expected)
             << c.degrees << " from " << c.initialAngle;
 }
 

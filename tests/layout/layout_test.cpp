@@ -1,3 +1,4 @@
+#include "app/forms/focus_ring.h"
 #include "app/forms/form.h"
 #include "app/forms/frame_pause.h"
 #include "app/forms/message_box.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,7 @@ namespace {
 struct Box {
     QString what;
     QRectF rect;
+    const QWidget* control = nullptr;
 };
 
 std::vector<forms::Form*> AllScreens() {
@@ -75,9 +78,9 @@ class Layout : public ::testing::TestWithParam<bool> {
             const QString name = child->metaObject()->className() + QString(" ") +
                                  child->accessibleName() + child->property("text").toString();
             if (const auto* label = qobject_cast<QLabel*>(child))
-                controls.push_back({name, TextBoxOf(*label)});
+                controls.push_back({name, TextBoxOf(*label), child});
             else if (qobject_cast<QAbstractButton*>(child) || qobject_cast<QAbstractSlider*>(child))
-                controls.push_back({name, QRectF(child->geometry())});
+                controls.push_back({name, QRectF(child->geometry()), child});
         }
         return controls;
     }
@@ -112,6 +115,28 @@ class Layout : public ::testing::TestWithParam<bool> {
         for (std::size_t i = 0; i < controls.size(); ++i)
             for (std::size_t j = i + 1; j < controls.size(); ++j)
                 expectApart(controls[i], controls[j]);
+        // The projector look's ring round the control with the keyboard is drawn above the rest.
+        if (const std::optional<Box> ring = FocusRing(screen)) {
+            for (const Box& caption : captions)
+                expectApart(*ring, caption);
+            for (const Box& control : controls)
+                if (control.control != ring->control)
+                    expectApart(*ring, control);
+        }
+    }
+
+    static std::optional<Box> FocusRing(forms::Form& screen) {
+        const auto* ring =
+            screen.findChild<QWidget*>(forms::kFocusRingName, Qt::FindDirectChildrenOnly);
+        if (!ring || !ring->isVisibleTo(&screen))
+            return std::nullopt;
+        return Box{"focus ring", QRectF(ring->geometry()), screen.focusWidget()};
+    }
+
+    // In the projector look the control that has the keyboard when a screen opens wears the ring.
+    void ExpectRingOnProjector(forms::Form& screen) {
+        QApplication::setActiveWindow(&screen);
+        EXPECT_EQ(FocusRing(screen).has_value(), GetParam()) << screen.windowTitle().toStdString();
     }
 
     std::map<forms::Form*, forms::DrawRecording> drawn_;
@@ -119,7 +144,14 @@ class Layout : public ::testing::TestWithParam<bool> {
 
 TEST_P(Layout, Introduction) {
     eisagogiki().Show();
+    ExpectRingOnProjector(eisagogiki());
     ExpectNothingCovered(eisagogiki());
+    // The ring on each control in turn, as Tab moves it.
+    for (QPushButton* control :
+         {eisagogiki().Command1, eisagogiki().Command2, eisagogiki().katoptra}) {
+        control->setFocus(Qt::TabFocusReason);
+        ExpectNothingCovered(eisagogiki());
+    }
 }
 
 TEST_P(Layout, CurvesScreenWithItsWindows) {
@@ -166,6 +198,8 @@ TEST_P(Layout, CompositeMirrorWithRaysAndParabolas) {
     eisagogiki().Show();
     QTest::mouseClick(eisagogiki().katoptra, Qt::LeftButton);
     Prosegisisferas& composite = prosegisisferas();
+    ExpectRingOnProjector(composite);
+    ExpectNothingCovered(composite); // the ring on the INITIAL ANGLE's bar
     composite.HScroll3->SetValue(10);
     QTest::mouseClick(composite.zeropoint[Prosegisisferas::kFirstMirrorBox], Qt::LeftButton);
     QTest::mouseClick(composite.Check1, Qt::LeftButton);

@@ -1,3 +1,4 @@
+#include "app/forms/projector_look.h"
 #include "curves/etiketa.h"
 #include "curves/parastasi.h"
 #include "geometry/scene.h"
@@ -159,6 +160,23 @@ TEST(AngleLegend, TextsAtTheirPlacesAndPlainStyleAfterwards) {
     EXPECT_FALSE(etiketa().FontBold);
     EXPECT_FALSE(etiketa().FontItalic);
     EXPECT_EQ(etiketa().DrawWidth, 1);
+}
+
+// The colour samples beside the legend's lines are thick; the first stands at the top, where the
+// window's edge must not cut it, in either look.
+TEST(AngleLegend, ColourSamplesWhollyInsideTheWindow) {
+    for (const bool projector : {false, true}) {
+        forms::SetProjectorLook(projector);
+        const Drawn drawn = RecordParistano(70, 50, 135);
+        for (const DrawOp& line : OfKind(drawn.legend, DrawOp::Kind::Line)) {
+            if (line.width < 3)
+                continue;
+            const double halfWidth = forms::LineWidthInLook(line.width) / 2.0;
+            const double top = etiketa().ToPixel(line.x1, line.y1).y() - halfWidth;
+            EXPECT_GE(top, 0) << line.y1 << (projector ? " projector" : "");
+        }
+    }
+    forms::SetProjectorLook(false);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 using forms::DrawOp;
@@ -169,6 +170,50 @@ TEST_F(ZoomWindow, CentreCaptionsFollowTheCentreTheyDescribe) {
     EXPECT_NE(captions(), "center x =3.20 center y =-4.20");
     mirror.goniaaxona1->SetValue(110);
     EXPECT_EQ(captions(), CentreCaptions());
+}
+
+// A at half the radius, at 150 degrees, with the axis bar at -20, which turns the axis onto A:
+// A lies in the focal plane and its image at infinity. The square is then around the focus,
+// with the bunch's rays through it, whichever way the setting is reached; never around an image
+// point left from an earlier setting.
+TEST_F(ZoomWindow, ImageAtInfinityShowsTheFocalRegionWhicheverWayItIsReached) {
+    const auto resetZoomBars = [] {
+        tomes().zoumerno->SetValue(100);
+        tomes().xcenter->SetValue(0);
+        tomes().ycenter->SetValue(0);
+    };
+    const std::function<void()> ways[] = {
+        [&] { // the axis bar moved last
+            OpenMirror(50, 50, 150);
+            mirror.Check1->SetValue(1);
+            mirror.Check2->SetValue(1);
+            resetZoomBars();
+            mirror.goniaaxona1->SetValue(-20);
+        },
+        [&] { // the bunch ticked last
+            OpenMirror(50, 50, 150);
+            mirror.Check1->SetValue(1);
+            mirror.goniaaxona1->SetValue(-20);
+            mirror.Check2->SetValue(1);
+            resetZoomBars();
+        },
+        [&] { // A moved last, from the start values
+            ShowBunch(-20);
+            mirror.protosimio->SetValue(50);
+            mirror.Allagigonias->SetValue(150);
+        },
+    };
+    for (const auto& reach : ways) {
+        reach();
+        Tomes& zoom = tomes();
+        EXPECT_EQ(zoom.Label1->text() + " " + zoom.Label2->text(),
+                  "center x =-4.33 center y =2.50");
+        EXPECT_NEAR(zoom.ScaleLeft() + zoom.ScaleWidth() / 2, -4.33, 0.01);
+        Recording rec({&zoom});
+        DrawSchoolTheory(mirror.AxisAngle());
+        EXPECT_GT(CountOf(OfKind(rec.ops, DrawOp::Kind::Line), forms::RGB(0, 0, 255)), 0);
+        EXPECT_TRUE(PrintedTexts(rec.ops).empty());
+    }
 }
 
 TEST_F(ZoomWindow, RealImageShowsReflectedLinesAndTheYellowPoint) {

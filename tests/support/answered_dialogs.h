@@ -1,0 +1,23 @@
+#pragma once
+
+#include "app/forms/message_box.h"
+#include "app/forms/picture_dialogs.h"
+
+#include <QString>
+#include <QStringList>
+
+// Messages go to this list instead of a box while it lives.
+struct AnsweredMessages : QStringList {
+    AnsweredMessages() {
+        forms::SetMessageBoxHandler([this](const QString& prompt) { append(prompt); });
+    }
+    ~AnsweredMessages() { forms::SetMessageBoxHandler({}); }
+};
+
+// The save dialog answers with this path while it lives, as if the user had chosen it there.
+struct AnsweredFileDialog {
+    explicit AnsweredFileDialog(const QString& path) {
+        forms::SetPicturePathHandler([path] { return path; });
+    }
+    ~AnsweredFileDialog() { forms::SetPicturePathHandler({}); }
+};

@@ -199,15 +199,15 @@ TEST(InGreek, TheSaveDialogShowsWholeDates) {
         if (auto* details = dialog->findChild<QTreeView*>()) {
             constexpr int kDateColumn = 3;
             details->show();
-            QTest::qWaitFor([&] { return details->model()->rowCount(details->rootIndex()) > 0; });
             const QAbstractItemModel& files = *details->model();
             const QModelIndex folder = details->rootIndex();
-            QTest::qWaitFor([&] { return files.rowCount(folder) > 0; });
+            EXPECT_TRUE(QTest::qWaitFor([&] { return files.rowCount(folder) > 0; }));
             for (int row = 0; row < files.rowCount(folder); ++row)
                 needed =
                     std::max(needed, details->fontMetrics().horizontalAdvance(
                                          files.index(row, kDateColumn, folder).data().toString()));
-            QTest::qWaitFor([&] { return details->columnWidth(kDateColumn) > needed; });
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return details->columnWidth(kDateColumn) > needed; }));
             shown = details->columnWidth(kDateColumn);
         }
         dialog->reject();

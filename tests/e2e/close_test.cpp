@@ -210,11 +210,6 @@ class Desktop : public ::testing::TestWithParam<Case> {
         ASSERT_TRUE(waitFor([&] { return visibleWindow(kLegend) == 0; }));
     }
 
-    void finishAnimation() {
-        EXPECT_TRUE(waitFor([&] { return visibleWindow(kLegend) != 0; }))
-            << "the animation did not end";
-    }
-
     // INITIAL ANGLE and the first mirror's angle are raised to a sum of 90 degrees with the
     // scroll bars' arrows: E runs off to infinity and the rebuild shows its message.
     void reachNestedRebuild() {
@@ -250,7 +245,6 @@ void openCurves(Desktop& d) { d.openCurves(); }
 void openMirror(Desktop& d) { d.openMirror(); }
 void openComposite(Desktop& d) { d.openComposite(); }
 void startAnimation(Desktop& d) { d.startAnimation(); }
-void finishAnimation(Desktop& d) { d.finishAnimation(); }
 void startTrace(Desktop& d) { d.startTrace(); }
 void finishTrace(Desktop& d) { d.finishTrace(); }
 void reachNestedRebuild(Desktop& d) { d.reachNestedRebuild(); }
@@ -272,8 +266,9 @@ const Case kCases[] = {
     {"MirrorIdle", openMirror, mirror, CloseBy::AltF4, Then::ClosesAtOnce, nothing, openMirror},
     {"CompositeIdle", openComposite, composite, CloseBy::CloseRequest, Then::ClosesAtOnce, nothing,
      openComposite},
-    {"MirrorDuringAnimation", startAnimation, mirror, CloseBy::AltF4, Then::ClosesAtTheEnd,
-     finishAnimation, openMirror},
+    // The legend leaves with the mirror it accompanies, so only the mirror's going shows the end.
+    {"MirrorDuringAnimation", startAnimation, mirror, CloseBy::AltF4, Then::ClosesAtTheEnd, nothing,
+     openMirror},
     {"IntroductionDuringAnimation",
      startAnimation,
      introduction,

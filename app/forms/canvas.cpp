@@ -497,10 +497,35 @@ void Canvas::drawDot(const Mark& mark) {
     const auto at = dotPixel(mark.op.x1, mark.op.y1, width);
     if (!at)
         return;
+    const QPen dotPen(colorInLook(mark.op.color), width, Qt::SolidLine, Qt::RoundCap);
     paint([&](QPainter& p) {
-        p.setPen(QPen(colorInLook(mark.op.color), width, Qt::SolidLine, Qt::RoundCap));
+        if (outside_ && !mark.smoothEdges)
+            return fillPixelsOfDot(p, *at, dotPen);
+        p.setPen(dotPen);
         p.drawPoint(*at);
     });
+}
+
+// A curve of dots drawn in plain pixels shows a gap wherever its dots skip a pixel; a dot of
+// a vector picture is the pixels the screen fills for it, so that such a curve keeps its gaps
+// there instead of merging into a solid line.
+void Canvas::fillPixelsOfDot(QPainter& painter, QPointF at, const QPen& pen) const {
+    const double ratio = pixelRatio();
+    const int side = pen.width() + 4;
+    const QPointF corner(std::floor(at.x()) - side / 2, std::floor(at.y()) - side / 2);
+    QImage tile(QSize(side, side) * ratio, QImage::Format_ARGB32_Premultiplied);
+    tile.setDevicePixelRatio(ratio);
+    tile.fill(Qt::transparent);
+    {
+        QPainter onTile(&tile);
+        onTile.setPen(pen);
+        onTile.drawPoint(at - corner);
+    }
+    const QSizeF pixel(1 / ratio, 1 / ratio);
+    for (int y = 0; y < tile.height(); ++y)
+        for (int x = 0; x < tile.width(); ++x)
+            if (qAlpha(tile.pixel(x, y)) > 0)
+                painter.fillRect(QRectF(corner + QPointF(x, y) / ratio, pixel), pen.color());
 }
 
 void Canvas::drawSpot(const Mark& mark) {

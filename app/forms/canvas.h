@@ -154,6 +154,7 @@ class Canvas {
     void drawCircle(const Mark& mark);
     void drawArc(const Mark& mark);
     void drawDot(const Mark& mark);
+    void fillPixelsOfDot(QPainter& painter, QPointF at, const QPen& pen) const;
     void drawSpot(const Mark& mark);
     std::optional<QPointF> dotPixel(double x, double y, double across) const;
     void drawText(const Mark& mark);

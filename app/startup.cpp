@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include "app/forms/screen_metrics.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QString>
@@ -8,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -42,23 +45,41 @@ void onToolkitMessage(QtMsgType type, const QMessageLogContext&, const QString& 
         std::abort();
 }
 
-} // namespace
+// The factor asked for, if any; nullopt also for one that is no number.
+std::optional<double> scaleFactorAskedFor() {
+    if (unset("QT_SCALE_FACTOR"))
+        return std::nullopt;
+    bool isNumber = false;
+    const double value =
+        QString::fromLocal8Bit(std::getenv("QT_SCALE_FACTOR")).trimmed().toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
 
 // The toolkit takes a zero or negative factor and shows no window, or a window a pixel wide.
 void RefuseANonsenseScaleFactor() {
-    const char* factor = std::getenv("QT_SCALE_FACTOR");
-    if (factor == nullptr || *factor == '\0')
+    if (unset("QT_SCALE_FACTOR"))
         return;
-    bool isNumber = false;
-    const double value = QString::fromLocal8Bit(factor).trimmed().toDouble(&isNumber);
-    if (isNumber && std::isfinite(value) && value > 0)
+    if (const std::optional<double> factor = scaleFactorAskedFor(); factor && *factor > 0)
         return;
-    std::fprintf(stderr, kScaleFactorMessage, factor);
+    std::fprintf(stderr, kScaleFactorMessage, std::getenv("QT_SCALE_FACTOR"));
     std::_Exit(kNoDisplayExitCode);
+}
+
+} // namespace
+
+void DrawASmallScaleFactorItself() {
+    const std::optional<double> factor = scaleFactorAskedFor();
+    if (!factor || *factor <= 0 || *factor >= 1)
+        return;
+    forms::SetSmallScaleFactor(*factor);
+    qunsetenv("QT_SCALE_FACTOR");
 }
 
 void RefuseToStartWithoutDisplay() {
     RefuseANonsenseScaleFactor();
+    DrawASmallScaleFactorItself();
     const bool platformChosen = !unset("QT_QPA_PLATFORM");
     if (!platformChosen && unset("DISPLAY") && unset("WAYLAND_DISPLAY"))
         refuse();

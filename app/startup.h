@@ -13,3 +13,8 @@ void PreferTheXWindowSystem();
 // On Wayland without X the program still runs, but says once on stderr that its windows cannot
 // be placed as designed and how to start it through X. Needs the application and its language.
 void WarnWhereScreensCannotBePlaced();
+
+// The toolkit leaves parts of its windows black at a scale factor below 1; such a factor is taken
+// from it and drawn by the program's own twips and fonts. Called before the application exists;
+// RefuseToStartWithoutDisplay does it too.
+void DrawASmallScaleFactorItself();

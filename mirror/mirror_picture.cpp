@@ -16,8 +16,8 @@ void DrawMirrorBase(forms::Canvas& canvas, const Scene& s) {
     for (int i = -180; i <= 180; ++i)
         canvas.Line(rim(i).x(), rim(i).y(), rim(i + 1).x(), rim(i + 1).y());
     DrawThickRadii(canvas, s);
-    canvas.Circle(s.ax, s.ay, r / 20);
-    canvas.Circle(s.bx, 0, r / 20);
+    canvas.Circle(s.ax, s.ay, kRingRadius * r);
+    canvas.Circle(s.bx, 0, kRingRadius * r);
 }
 
 void DrawThickRadii(forms::Canvas& canvas, const Scene& s) {

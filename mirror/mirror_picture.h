@@ -7,6 +7,9 @@ namespace geometry {
 struct Scene;
 }
 
+// The rings round A and B, as a part of the mirror's radius.
+inline constexpr double kRingRadius = 1.0 / 20;
+
 // The picture that the mirror screen's solution and every frame of its animation start from:
 // the mirror as a chain of one-degree chords, the thick radii towards A and towards B, and small
 // circles around A and B.

@@ -39,7 +39,8 @@ void DrawPointsWithRays(Anaklasis& screen, const Scene& s) {
     DrawRaysToPoints(screen, s);
     for (int k = 1; k <= s.pointCount; ++k) {
         const double py = s.pointY[k];
-        screen.PrintAt(s.pointX[k], py > 0 ? py + 0.9 : py - 0.5, "P" + Format(k, "0"));
+        screen.PrintLabel(s.pointX[k], py > 0 ? py + 0.9 : py - 0.5, "P" + Format(k, "0"), 0, 0,
+                          s.radius);
     }
 }
 
@@ -62,8 +63,8 @@ void ListPoints(Anaklasis& screen, const Scene& s) {
 }
 
 void DrawLabelsAndArcs(Anaklasis& screen, const Scene& s) {
-    screen.PrintAt(s.ax - 1, s.ay - 0.5, "A");
-    screen.PrintAt(s.bx - 1, -0.5, "B");
+    screen.PrintLabel(s.ax - 1, s.ay - 0.5, "A", s.ax, s.ay, kRingRadius * s.radius);
+    screen.PrintLabel(s.bx - 1, -0.5, "B", s.bx, 0, kRingRadius * s.radius);
     const double towardsA = s.Radians(s.initialAngle);
     screen.DrawWidth = 2;
     screen.Circle(0, 0, s.radius, RGB(0, 0, 255), 0, towardsA);

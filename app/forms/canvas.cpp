@@ -30,6 +30,10 @@ bool finite(double a, double b, double c = 0) {
     return std::isfinite(a) && std::isfinite(b) && std::isfinite(c);
 }
 
+constexpr double kEdgeMarginPixels = 6;
+// Between a grown label and the circle it keeps off: half a projector line and a little air.
+constexpr double kLabelClearancePixels = 5;
+
 Qt::PenStyle penStyle(int drawStyle) {
     switch (drawStyle) {
     case Dash:
@@ -104,8 +108,16 @@ QColor Canvas::colorInLook(const QColor& designed) const {
 QPen Canvas::pen(const Mark& mark) const {
     // Broken line styles only show at the designed width 1, as on the classic forms.
     const Qt::PenStyle style = mark.op.width == 1 ? penStyle(mark.op.style) : Qt::SolidLine;
-    return QPen(colorInLook(mark.op.color), LineWidthInLook(mark.op.width), style,
-                style == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin);
+    QPen linePen(colorInLook(mark.op.color), LineWidthInLook(mark.op.width), style,
+                 style == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin);
+    // Dots only as wide as the projector's lines are specks beside them: they are drawn as round
+    // dots half as wide again, their gaps a little wider than they are.
+    if (style == Qt::DotLine && ProjectorLook()) {
+        linePen.setWidth(linePen.width() * 3 / 2);
+        linePen.setCapStyle(Qt::RoundCap);
+        linePen.setDashPattern({0.01, 2.5});
+    }
+    return linePen;
 }
 
 void Canvas::fitImagesToClient() {
@@ -368,7 +380,7 @@ void Canvas::record(const Mark& mark) {
     if (op.kind == DrawOp::Kind::Spot && op.projectorOnly && !ProjectorLook())
         return;
     if (op.kind == DrawOp::Kind::Print)
-        op.bounds = textBox(op.x1, op.y1, op.text, *mark.font, textGrowth());
+        op.bounds = textBoxOf(mark, textGrowth());
     recording_->push_back(std::move(op));
 }
 
@@ -497,10 +509,35 @@ void Canvas::drawDot(const Mark& mark) {
     const auto at = dotPixel(mark.op.x1, mark.op.y1, width);
     if (!at)
         return;
+    const QPen dotPen(colorInLook(mark.op.color), width, Qt::SolidLine, Qt::RoundCap);
     paint([&](QPainter& p) {
-        p.setPen(QPen(colorInLook(mark.op.color), width, Qt::SolidLine, Qt::RoundCap));
+        if (outside_ && !mark.smoothEdges)
+            return fillPixelsOfDot(p, *at, dotPen);
+        p.setPen(dotPen);
         p.drawPoint(*at);
     });
+}
+
+// A curve of dots drawn in plain pixels shows a gap wherever its dots skip a pixel; a dot of
+// a vector picture is the pixels the screen fills for it, so that such a curve keeps its gaps
+// there instead of merging into a solid line.
+void Canvas::fillPixelsOfDot(QPainter& painter, QPointF at, const QPen& pen) const {
+    const double ratio = pixelRatio();
+    const int side = pen.width() + 4;
+    const QPointF corner(std::floor(at.x()) - side / 2, std::floor(at.y()) - side / 2);
+    QImage tile(QSize(side, side) * ratio, QImage::Format_ARGB32_Premultiplied);
+    tile.setDevicePixelRatio(ratio);
+    tile.fill(Qt::transparent);
+    {
+        QPainter onTile(&tile);
+        onTile.setPen(pen);
+        onTile.drawPoint(at - corner);
+    }
+    const QSizeF pixel(1 / ratio, 1 / ratio);
+    for (int y = 0; y < tile.height(); ++y)
+        for (int x = 0; x < tile.width(); ++x)
+            if (qAlpha(tile.pixel(x, y)) > 0)
+                painter.fillRect(QRectF(corner + QPointF(x, y) / ratio, pixel), pen.color());
 }
 
 void Canvas::drawSpot(const Mark& mark) {
@@ -533,10 +570,14 @@ bool Canvas::placeText(const Mark& mark) {
     }
     const std::vector<QRectF> controls = controlBoxes();
     const QRectF client(QPointF(0, 0), QSizeF(clientPixels()));
+    // A grown text ending at the very edge looks cut off; it keeps a margin where it had one.
+    const QRectF inside = client.adjusted(kEdgeMarginPixels, kEdgeMarginPixels, -kEdgeMarginPixels,
+                                          -kEdgeMarginPixels);
     const auto clearAt = [&](double growth) {
         const QRectF box = textBoxOf(mark, growth);
-        if (!client.contains(box) && client.contains(designed))
-            return false;
+        for (const QRectF& area : {client, inside})
+            if (!area.contains(box) && area.contains(designed))
+                return false;
         const auto newlyCovered = [&](const QRectF& other, const QRectF& otherDesigned) {
             return Overlap(other, box) && !Overlap(otherDesigned, designed);
         };
@@ -572,7 +613,31 @@ std::vector<QRectF> Canvas::TextBoxes() const {
 }
 
 QRectF Canvas::textBoxOf(const Mark& mark, double growth) {
-    return textBox(mark.op.x1, mark.op.y1, mark.op.text, *mark.font, growth);
+    const QRectF box = textBox(mark.op.x1, mark.op.y1, mark.op.text, *mark.font, growth);
+    if (!mark.keepsOff || growth <= 1 || box.isEmpty())
+        return box;
+    // Grown, the label leaves the circle on the side where its designed box lies, by the corner
+    // nearest to it, so that it grows away from the circle.
+    const QRectF designed = textBox(mark.op.x1, mark.op.y1, mark.op.text, *mark.font, 1);
+    const QPointF centre = ToPixel(mark.keepsOff->x, mark.keepsOff->y);
+    const QPointF away = designed.center() - centre;
+    const double length = std::hypot(away.x(), away.y());
+    if (length == 0)
+        return box;
+    const double radius = mark.keepsOff->radius * PixelsPerUnitX() + kLabelClearancePixels;
+    const QPointF corner = centre + away * (radius / length);
+    QRectF moved(QPointF(0, 0), box.size());
+    moved.moveLeft(away.x() >= 0 ? corner.x() : corner.x() - box.width());
+    moved.moveTop(away.y() >= 0 ? corner.y() : corner.y() - box.height());
+    return moved;
+}
+
+void Canvas::PrintLabel(double x, double y, const QString& text, double centreX, double centreY,
+                        double radius) {
+    Mark mark =
+        markOf({.kind = DrawOp::Kind::Print, .x1 = x, .y1 = y, .color = ForeColor, .text = text});
+    mark.keepsOff = ClearedCircle{centreX, centreY, radius};
+    draw(std::move(mark));
 }
 
 QRectF Canvas::TextBox(double x, double y, const QString& text) {
@@ -609,10 +674,11 @@ void Canvas::drawText(const Mark& mark) {
     fitImagesToClient();
     const QFont font = fontInLook(*mark.font);
     const QFontMetricsF metrics(font, &screen_);
+    const QPointF topLeft = textBoxOf(mark, textGrowth()).topLeft();
     paint([&](QPainter& p) {
         p.setFont(font);
         p.setPen(colorInLook(op.color));
-        p.drawText(ToPixel(op.x1, op.y1) + QPointF(0, metrics.ascent()), op.text);
+        p.drawText(topLeft + QPointF(0, metrics.ascent()), op.text);
     });
 }
 

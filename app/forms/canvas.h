@@ -79,6 +79,11 @@ class Canvas {
     void Print(const QString& text);
     // Print with the top-left corner at (x, y): CurrentX = x, CurrentY = y, then Print.
     void PrintAt(double x, double y, const QString& text);
+    // A label printed at (x, y) as PrintAt prints it; where the look grows it, it keeps off the
+    // circle of the given radius round (centreX, centreY): the point's ring, or the mirror a
+    // point lies on.
+    void PrintLabel(double x, double y, const QString& text, double centreX, double centreY,
+                    double radius);
     // The box, in client pixels, that Print would fill with the text at (x, y) in the current font.
     QRectF TextBox(double x, double y, const QString& text);
     // Where the texts drawn since the last Cls stand, in client pixels, as large as drawn.
@@ -134,6 +139,9 @@ class Canvas {
     struct UserScale {
         double x1, y1, x2, y2;
     };
+    struct ClearedCircle {
+        double x, y, radius;
+    };
 
     // One drawing operation as asked for, with the pen, font and scale it was asked with.
     struct Mark {
@@ -143,6 +151,7 @@ class Canvas {
         std::optional<UserScale> scale;
         bool autoRedraw = false;
         bool smoothEdges = true;
+        std::optional<ClearedCircle> keepsOff; // labels only
     };
 
     UserScale scale() const;
@@ -154,6 +163,7 @@ class Canvas {
     void drawCircle(const Mark& mark);
     void drawArc(const Mark& mark);
     void drawDot(const Mark& mark);
+    void fillPixelsOfDot(QPainter& painter, QPointF at, const QPen& pen) const;
     void drawSpot(const Mark& mark);
     std::optional<QPointF> dotPixel(double x, double y, double across) const;
     void drawText(const Mark& mark);

@@ -22,6 +22,12 @@ void placeInTwips(QWidget& control, const Place& place) {
                         qRound(ToPixels(place.width)), qRound(ToPixels(place.height)));
 }
 
+// A designed font as a control shows it on this display: smaller where the twips are.
+QFont onDisplay(QFont font) {
+    font.setPointSizeF(font.pointSizeF() * FontScale());
+    return font;
+}
+
 constexpr double kSmallestCaptionPoints = 6;
 constexpr int kFocusMarkWidth = 2;
 
@@ -34,7 +40,7 @@ ScrollBar* heldBar = nullptr;
 void drawWrappedCaption(QPainter& p, const QRect& area, int alignment, const QString& text) {
     const int flags = alignment | Qt::TextWordWrap;
     QFont font = p.font();
-    while (font.pointSizeF() > kSmallestCaptionPoints &&
+    while (font.pointSizeF() > kSmallestCaptionPoints * FontScale() &&
            QFontMetrics(font).boundingRect(area, flags, text).height() > area.height())
         font.setPointSizeF(font.pointSizeF() - 0.5);
     p.setFont(font);
@@ -54,7 +60,7 @@ void drawFocusMark(QPainter& p, const QWidget& control, const QRect& around) {
 
 template <class Control> Control* placed(Control* control, const Place& place) {
     placeInTwips(*control, place);
-    control->setFont(DefaultControlFont());
+    control->setFont(onDisplay(DefaultControlFont()));
     control->show();
     return control;
 }
@@ -173,7 +179,7 @@ void CommandButton::paintEvent(QPaintEvent*) {
 
 QPushButton* AddButton(Form& form, const QString& caption, const Place& place, const QFont& font) {
     auto* button = placed(new CommandButton(caption, form), place);
-    button->setFont(font);
+    button->setFont(onDisplay(font));
     return button;
 }
 
@@ -194,7 +200,7 @@ QRadioButton* AddOptionButton(Form& form, const QString& caption, const Place& p
 
 QLabel* AddLabel(Form& form, const QString& text, const Place& place, const LabelStyle& style) {
     auto* label = placed(new QLabel(text, &form), place);
-    label->setFont(style.font);
+    label->setFont(onDisplay(style.font));
     label->setWordWrap(true);
     label->setAlignment(style.alignment);
     if (style.background) {
@@ -208,7 +214,7 @@ QLabel* AddLabel(Form& form, const QString& text, const Place& place, const Labe
 
 QPlainTextEdit* AddTextBox(Form& form, const Place& place, const QFont& font) {
     auto* box = placed(new QPlainTextEdit(&form), place);
-    box->setFont(font);
+    box->setFont(onDisplay(font));
     box->setReadOnly(true);
     return box;
 }

@@ -216,6 +216,94 @@ TEST_P(Layout, CompositeMirrorWithRaysAndParabolas) {
     EXPECT_NEAR(heading->rect.top(), firstBox.top(), 20);
 }
 
+// What the display shows of a window, at its own pixels: a part the toolkit failed to draw stays
+// black there however right the window's own picture of itself is.
+QImage OnDisplay(QWidget& window) {
+    QTest::qWaitForWindowExposed(&window);
+    QCoreApplication::processEvents();
+    const QRect place(window.mapToGlobal(QPoint(0, 0)), window.size());
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, place.x(), place.y(), place.width(), place.height())
+        .toImage();
+}
+
+QRect InPixels(const QRect& rect, const QImage& image) {
+    const double ratio = image.devicePixelRatio();
+    return QRect(QPoint(qRound(rect.left() * ratio), qRound(rect.top() * ratio)),
+                 QSize(qRound(rect.width() * ratio), qRound(rect.height() * ratio)))
+        .intersected(image.rect());
+}
+
+bool HasDarkPixel(const QImage& image, const QRect& area) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixelColor(x, y).lightness() < 100)
+                return true;
+    return false;
+}
+
+// No picture or control of the program is a black block this large.
+bool HasBlackBlock(const QImage& image) {
+    constexpr int kSide = 10;
+    std::vector<int> blackAbove(image.width(), 0);
+    for (int y = 0; y < image.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            blackAbove[x] = (image.pixel(x, y) & 0xffffff) == 0 ? blackAbove[x] + 1 : 0;
+            run = blackAbove[x] >= kSide ? run + 1 : 0;
+            if (run >= kSide)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Each screen lies whole on the display, each control whole in its screen, every caption fits
+// its control, and the display shows it all: every control's text, no black hole. Also run with
+// QT_SCALE_FACTOR 2 and 0.5, where a screen laid out for the wrong size runs off the display.
+void ExpectWholeOnTheDisplay(forms::Form& screen) {
+    const std::string title = screen.windowTitle().toStdString();
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(screen.frameGeometry()))
+        << title;
+    const QImage shown = OnDisplay(screen);
+    EXPECT_FALSE(HasBlackBlock(shown)) << title;
+    for (QWidget* child : screen.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isVisibleTo(&screen) || child->isWindow())
+            continue;
+        const QString text = child->property("text").toString();
+        EXPECT_TRUE(screen.rect().contains(child->geometry()))
+            << title << ": " << text.toStdString();
+        if (text.trimmed().isEmpty() || qobject_cast<QAbstractSlider*>(child))
+            continue;
+        EXPECT_TRUE(HasDarkPixel(shown, InPixels(child->geometry(), shown)))
+            << title << ": \"" << text.toStdString() << "\" is not shown";
+        if (const auto* label = qobject_cast<QLabel*>(child)) {
+            const QRect inside = label->contentsRect();
+            const QRect needed = label->fontMetrics().boundingRect(
+                inside, int(label->alignment()) | Qt::TextWordWrap, label->text());
+            EXPECT_LE(needed.height(), inside.height() + 1) << title << ": " << text.toStdString();
+        }
+    }
+}
+
+TEST_P(Layout, EveryScreenWholeOnTheDisplay) {
+    eisagogiki().Show();
+    ExpectWholeOnTheDisplay(eisagogiki());
+    OpenMirror(70, 50, 135);
+    QTest::mouseClick(anaklasis().Check1, Qt::LeftButton);
+    QTest::mouseClick(anaklasis().Check2, Qt::LeftButton);
+    for (forms::Form* screen :
+         std::initializer_list<forms::Form*>{&anaklasis(), &tomes(), &etiketa()})
+        ExpectWholeOnTheDisplay(*screen);
+    OpenCurvesWithStartValues();
+    ExpectWholeOnTheDisplay(simianaklasis());
+    eisagogiki().Show();
+    QTest::mouseClick(eisagogiki().katoptra, Qt::LeftButton);
+    prosegisisferas().HScroll3->SetValue(10);
+    QTest::mouseClick(prosegisisferas().Check1, Qt::LeftButton);
+    ExpectWholeOnTheDisplay(prosegisisferas());
+}
+
 INSTANTIATE_TEST_SUITE_P(Looks, Layout, ::testing::Values(false, true),
                          [](const auto& look) { return look.param ? "Projector" : "Designed"; });
 

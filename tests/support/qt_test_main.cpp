@@ -1,5 +1,6 @@
 #include "app/forms/fonts.h"
 #include "app/screen_transitions.h"
+#include "app/startup.h"
 #include "app/translation.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
         return RUN_ALL_TESTS();
     // The end commands leave the process at once; those tests run in a re-started child.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    DrawASmallScaleFactorItself(); // as the program does
     QApplication app(argc, argv);
     forms::InstallFontSubstitutes();
 #ifdef VERANTES_TESTS_IN_SYSTEM_LANGUAGE

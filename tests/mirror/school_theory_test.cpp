@@ -198,8 +198,9 @@ TEST_P(AInTheFocalPlane, DrawsNoConstructionAndNoImage) {
         EXPECT_TRUE(PrintedTexts(zoom.ops).empty());
         anaklasis().Check2->SetValue(0);
     }
-    EXPECT_EQ(s.focusX, 1);
-    EXPECT_EQ(s.focusY, 2);
+    // The focus is the present axis's, halfway from the centre to the mirror: the zoom window
+    // looks there.
+    EXPECT_NEAR(std::hypot(s.focusX, s.focusY), s.radius / 2.0, 1e-9);
     EXPECT_EQ(s.imageX, 3);
     EXPECT_EQ(s.imageY, 4);
     for (const DrawOp& line : OfKind(ops, DrawOp::Kind::Line)) {

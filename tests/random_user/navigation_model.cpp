@@ -13,39 +13,77 @@ std::string Describe(const Visible& visible) {
     return text + "}";
 }
 
+void Model::accompany(Screen companion, Screen screen) {
+    if (accompanied[index(companion)] == screen)
+        return;
+    accompanied[index(companion)] = screen;
+    awayWithScreen.reset(index(companion));
+}
+
+void Model::showScreen(Screen s) {
+    show(s);
+    for (int c = 0; c < kScreenCount; ++c)
+        if (accompanied[c] == s && awayWithScreen.test(c)) {
+            visible.set(c);
+            awayWithScreen.reset(c);
+        }
+}
+
+void Model::hideScreen(Screen s) {
+    hide(s);
+    for (int c = 0; c < kScreenCount; ++c)
+        if (accompanied[c] == s && visible.test(c)) {
+            visible.reset(c);
+            awayWithScreen.set(c);
+        }
+}
+
+void Model::closeScreen(Screen s) {
+    hideScreen(s);
+    for (Screen& screen : accompanied)
+        if (screen == s)
+            screen = Screen::Count;
+}
+
 void Model::Apply(Command command, Screen closed) {
     switch (command) {
     case Command::HowManyPoints:
     case Command::MirrorBack:
-        show(Screen::Curves);
+        accompany(Screen::Drawing, Screen::Curves);
+        accompany(Screen::Legend, Screen::Curves);
         show(Screen::Drawing);
         show(Screen::Legend);
         if (command == Command::MirrorBack)
-            hide(Screen::Mirror);
+            hideScreen(Screen::Mirror);
+        showScreen(Screen::Curves);
         break;
     case Command::CompositeMirror:
         show(Screen::Composite);
         break;
     case Command::TotalNumberOfPoint:
-        hide(Screen::Curves);
-        show(Screen::Mirror);
+        hideScreen(Screen::Curves);
+        accompany(Screen::Drawing, Screen::Mirror);
+        accompany(Screen::Legend, Screen::Mirror);
+        showScreen(Screen::Mirror);
         show(Screen::Drawing);
         show(Screen::Legend);
         if (schoolTheory)
             redrawSchoolTheory();
         break;
     case Command::AnimatedSolution: // the curves screen stays behind the mirror screen
-        show(Screen::Mirror);
+        accompany(Screen::Drawing, Screen::Mirror);
+        accompany(Screen::Legend, Screen::Mirror);
+        showScreen(Screen::Mirror);
         show(Screen::Drawing);
         show(Screen::Legend);
         break;
     case Command::FollowTheCurves:
         hide(Screen::Drawing);
         break;
-    case Command::CurvesBack: // the legend window stays as it was
+    case Command::CurvesBack:
         hide(Screen::Drawing);
-        hide(Screen::Curves);
         show(Screen::Introduction);
+        hideScreen(Screen::Curves);
         break;
     case Command::MirrorExplanations:
         show(Screen::MirrorExplanations);
@@ -77,7 +115,7 @@ void Model::Apply(Command command, Screen closed) {
         redrawSchoolTheory();
         break;
     case Command::CloseBox:
-        hide(closed);
+        closeScreen(closed);
         break;
     case Command::Nothing:
         break;

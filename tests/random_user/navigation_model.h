@@ -56,10 +56,32 @@ class Model {
 
   private:
     static int index(Screen s) { return static_cast<int>(s); }
-    void show(Screen s) { visible.set(index(s)); }
-    void hide(Screen s) { visible.reset(index(s)); }
+    // Shown or hidden by a command: a companion so moved no longer waits for its screen.
+    void show(Screen s) {
+        visible.set(index(s));
+        awayWithScreen.reset(index(s));
+    }
+    void hide(Screen s) {
+        visible.reset(index(s));
+        awayWithScreen.reset(index(s));
+    }
+    // The legend, the drawing window and the zoom window accompany the screen they were last
+    // placed beside: they leave when it hides and come back when it shows again, and stay
+    // away once it is closed, until a new screen places them.
+    void accompany(Screen companion, Screen screen);
+    void showScreen(Screen s);
+    void hideScreen(Screen s);
+    void closeScreen(Screen s);
+
+    Screen accompanied[kScreenCount] = {Screen::Count, Screen::Count, Screen::Count,
+                                        Screen::Count, Screen::Count, Screen::Count,
+                                        Screen::Count, Screen::Count, Screen::Count};
+    Visible awayWithScreen;
     // Only the school theory's redraw shows or hides the zoom window, and it follows Check2.
-    void redrawSchoolTheory() { visible.set(index(Screen::Zoom), bunch); }
+    void redrawSchoolTheory() {
+        accompany(Screen::Zoom, Screen::Mirror);
+        bunch ? show(Screen::Zoom) : hide(Screen::Zoom);
+    }
 };
 
 } // namespace navigation

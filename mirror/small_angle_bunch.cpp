@@ -7,6 +7,7 @@
 #include "mirror/anaklasis.h"
 #include "mirror/tomes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -29,12 +30,15 @@ void ScaleZoomWindow(Tomes& zoom, const ZoomSquare& square) {
     zoom.Scale(square.Left(), square.Top(), square.Right(), square.Bottom());
 }
 
-// Square at the top of the display, right of the mirror screen, filling the rest of its width.
+// Square at the top of the display, right of the mirror screen, filling the rest of its width;
+// on a display wider than 16:9 that square would run off the bottom, so it is no taller than
+// the display.
 void PlaceZoomWindow(Tomes& zoom) {
     const double mirrorWidth = anaklasis().Width();
+    const double side = std::min(forms::Screen::Width() - mirrorWidth, forms::Screen::Height());
     zoom.SetLeft(mirrorWidth);
-    zoom.SetWidth(forms::Screen::Width() - mirrorWidth);
-    zoom.SetHeight(zoom.Width());
+    zoom.SetWidth(side);
+    zoom.SetHeight(side);
     zoom.SetTop(0);
 }
 

@@ -242,9 +242,11 @@ bool HasDarkPixel(const QImage& image, const QRect& area) {
     return false;
 }
 
-// No picture or control of the program is a black block this large.
+// No picture or control of the program is a black block this large: the toolkit's holes are
+// whole controls, while the largest black the pictures draw, a point's dot on a 4K display, is
+// about twenty pixels across.
 bool HasBlackBlock(const QImage& image) {
-    constexpr int kSide = 10;
+    constexpr int kSide = 40;
     std::vector<int> blackAbove(image.width(), 0);
     for (int y = 0; y < image.height(); ++y) {
         int run = 0;

@@ -38,7 +38,9 @@ void Form::ShowExplanations() const {
         explanations_();
 }
 
-Form::~Form() = default;
+// Hidden while it is still a whole Form: its companions, which watch it, then see a Form go, not
+// the bare widget that the toolkit's destructor would hide later.
+Form::~Form() { hide(); }
 
 bool Form::framed() const { return frame_ == Frame::Bordered || frame_ == Frame::Companion; }
 
@@ -244,8 +246,9 @@ void Form::contextMenuEvent(QContextMenuEvent* event) { menu_->Open(event->globa
 // request for a menu that follows it would go to the control with the keyboard, and a scroll bar
 // would open a menu of its own over the screen's.
 bool Form::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == accompanied_ && accompanied_ &&
-        (event->type() == QEvent::Hide || event->type() == QEvent::Show)) {
+    // The type first: a screen being destroyed still sends events, and is no Form any more.
+    if ((event->type() == QEvent::Hide || event->type() == QEvent::Show) &&
+        watched == accompanied_ && accompanied_) {
         followAccompaniedScreen(event->type());
         return false;
     }

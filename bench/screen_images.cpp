@@ -21,10 +21,10 @@ void saveShownPictures(const QString& dir, const QString& name) {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* form = dynamic_cast<forms::Form*>(widget);
         if (form && form->isVisible())
-            form->ScreenImage().save(QDir(dir).filePath(
-                QString("%1-%2-%3.png")
-                    .arg(name, forms::ProjectorLook() ? "projector" : "designed",
-                         form->metaObject()->className())));
+            form->ScreenImage().save(
+                QDir(dir).filePath(QString("%1-%2-%3.png")
+                                       .arg(name, forms::ProjectorLook() ? "projector" : "designed",
+                                            form->metaObject()->className())));
     }
 }
 

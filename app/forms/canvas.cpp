@@ -49,11 +49,9 @@ Qt::PenStyle penStyle(int drawStyle) {
 
 } // namespace
 
-Canvas::Canvas()
-    : screenPainter_(std::make_unique<QPainter>()), retainedPainter_(std::make_unique<QPainter>()) {
-}
+Canvas::Canvas() = default;
 
-Canvas::~Canvas() { endPainting(); }
+Canvas::~Canvas() = default;
 
 void Canvas::Scale(double x1, double y1, double x2, double y2) {
     userScale_ = UserScale{x1, y1, x2, y2};
@@ -126,26 +124,11 @@ void Canvas::fitImagesToClient() {
         resizeImages(clientPixels());
 }
 
-QPainter& Canvas::painterOn(QImage& image, QPainter& painter) {
-    if (!painter.isActive()) {
-        painter.begin(&image);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-    }
-    if (painter.testRenderHint(QPainter::Antialiasing) != SmoothEdges) {
-        drawQueuedLines(); // they were queued under the other setting
-        painter.setRenderHint(QPainter::Antialiasing, SmoothEdges);
-    }
-    // An open painter keeps the last operation's brush; only a filled circle sets one.
-    painter.setBrush(Qt::NoBrush);
-    return painter;
-}
-
 void Canvas::endPainting() const {
-    drawQueuedLines();
-    if (screenPainter_->isActive())
-        screenPainter_->end();
-    if (retainedPainter_->isActive())
-        retainedPainter_->end();
+    if (pending_.empty())
+        return;
+    auto* self = const_cast<Canvas*>(this);
+    pending_.drawOn(self->screen_, retainedIs_ == Retained::OwnImage ? &self->retained_ : nullptr);
 }
 
 void Canvas::separateRetainedFromScreen() {
@@ -165,7 +148,7 @@ void Canvas::giveRetainedItsOwnImage() {
     retainedIs_ = Retained::OwnImage;
 }
 
-// Opens the painters an operation needs; false when the operation draws nowhere.
+// Readies the images an operation needs; false when the operation draws nowhere.
 bool Canvas::prepareToDraw() {
     fitImagesToClient();
     hasDrawn_ = true;
@@ -175,25 +158,21 @@ bool Canvas::prepareToDraw() {
     if (!AutoRedraw && retainedIs_ == Retained::TheScreen)
         separateRetainedFromScreen();
     drawnSinceCls_ = true;
-    painterOn(screen_, *screenPainter_);
-    if (drawsOnRetained()) {
+    if (drawsOnRetained())
         giveRetainedItsOwnImage();
-        painterOn(retained_, *retainedPainter_);
-    }
     return true;
 }
 
-template <typename Draw> void Canvas::paint(const Draw& draw) {
+// An empty draw still counts as drawing: it readies the images and asks for a repaint.
+void Canvas::paint(std::function<void(QPainter&)> draw) {
     if (outside_) {
         outside_->setBrush(Qt::NoBrush);
-        return draw(*outside_);
+        if (draw)
+            draw(*outside_);
+        return;
     }
-    if (prepareToDraw()) {
-        drawQueuedLines();
-        draw(*screenPainter_);
-        if (drawsOnRetained())
-            draw(*retainedPainter_);
-    }
+    if (prepareToDraw() && draw)
+        pending_.add(std::move(draw), SmoothEdges, drawsOnRetained());
     surfaceChanged();
 }
 
@@ -202,28 +181,19 @@ void Canvas::queueLine(const QLineF& line, const QPen& pen) {
         outside_->setPen(pen);
         return outside_->drawLine(line);
     }
-    if (prepareToDraw()) {
-        if (queued_.pen != pen || queued_.onRetained != drawsOnRetained())
-            drawQueuedLines();
-        queued_.lines.push_back(line);
-        queued_.pen = pen;
-        queued_.onRetained = drawsOnRetained();
-    }
+    if (prepareToDraw())
+        pending_.addLine(line, pen, SmoothEdges, drawsOnRetained());
     surfaceChanged();
 }
 
-// The painters are open while lines wait: only endPainting closes them, and it draws these first.
-void Canvas::drawQueuedLines() const {
-    if (queued_.lines.empty())
-        return;
-    auto drawOn = [&](QPainter& p) {
-        p.setPen(queued_.pen);
-        p.drawLines(queued_.lines.data(), static_cast<int>(queued_.lines.size()));
-    };
-    drawOn(*screenPainter_);
-    if (queued_.onRetained)
-        drawOn(*retainedPainter_);
-    queued_.lines.clear();
+void Canvas::queuePoint(const QPointF& point, const QPen& pen) {
+    if (outside_) {
+        outside_->setPen(pen);
+        return outside_->drawPoint(point);
+    }
+    if (prepareToDraw())
+        pending_.addPoint(point, pen, SmoothEdges, drawsOnRetained());
+    surfaceChanged();
 }
 
 const QImage& Canvas::ScreenImage() const {
@@ -407,7 +377,7 @@ void Canvas::drawLine(const Mark& mark) {
     if (const auto pixels = clippedPixels(op.x1, op.y1, op.x2, op.y2, linePen.width()))
         queueLine(*pixels, linePen);
     else
-        paint([](QPainter&) {});
+        paint({});
 }
 
 void Canvas::Circle(double x, double y, double radius) { Circle(x, y, radius, ForeColor); }
@@ -429,10 +399,11 @@ void Canvas::drawCircle(const Mark& mark) {
         return;
     if (ProjectorLook())
         r = std::max(r, kProjectorPointPixels / 2.0);
-    paint([&](QPainter& p) {
-        p.setPen(pen(mark));
-        p.setBrush(op.filled ? QBrush(colorInLook(mark.fill)) : Qt::NoBrush);
-        p.drawEllipse(ToPixel(op.x1, op.y1), r, r);
+    const QBrush brush = op.filled ? QBrush(colorInLook(mark.fill)) : QBrush(Qt::NoBrush);
+    paint([circlePen = pen(mark), brush, centre = ToPixel(op.x1, op.y1), r](QPainter& p) {
+        p.setPen(circlePen);
+        p.setBrush(brush);
+        p.drawEllipse(centre, r, r);
     });
 }
 
@@ -461,16 +432,19 @@ void Canvas::drawArc(const Mark& mark) {
     auto rim = [&](double angle) {
         return centre + QPointF(r * std::cos(angle), -r * std::sin(angle));
     };
-    paint([&](QPainter& p) {
-        p.setPen(pen(mark));
-        QPainterPath arc(rim(from));
-        arc.arcTo(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r),
-                  from * 180 / std::numbers::pi, span * 180 / std::numbers::pi);
+    QPainterPath arc(rim(from));
+    arc.arcTo(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), from * 180 / std::numbers::pi,
+              span * 180 / std::numbers::pi);
+    std::vector<QLineF> radii;
+    if (op.start < 0)
+        radii.emplace_back(centre, rim(from));
+    if (op.end < 0)
+        radii.emplace_back(centre, rim(std::abs(op.end)));
+    paint([arcPen = pen(mark), arc, radii](QPainter& p) {
+        p.setPen(arcPen);
         p.drawPath(arc);
-        if (op.start < 0)
-            p.drawLine(QLineF(centre, rim(from)));
-        if (op.end < 0)
-            p.drawLine(QLineF(centre, rim(std::abs(op.end))));
+        for (const QLineF& radius : radii)
+            p.drawLine(radius);
     });
 }
 
@@ -510,12 +484,9 @@ void Canvas::drawDot(const Mark& mark) {
     if (!at)
         return;
     const QPen dotPen(colorInLook(mark.op.color), width, Qt::SolidLine, Qt::RoundCap);
-    paint([&](QPainter& p) {
-        if (outside_ && !mark.smoothEdges)
-            return fillPixelsOfDot(p, *at, dotPen);
-        p.setPen(dotPen);
-        p.drawPoint(*at);
-    });
+    if (outside_ && !mark.smoothEdges)
+        return fillPixelsOfDot(*outside_, *at, dotPen);
+    queuePoint(*at, dotPen);
 }
 
 // A curve of dots drawn in plain pixels shows a gap wherever its dots skip a pixel; a dot of
@@ -550,11 +521,11 @@ void Canvas::drawSpot(const Mark& mark) {
     const auto at = dotPixel(mark.op.x1, mark.op.y1, across);
     if (!at)
         return;
-    paint([&](QPainter& p) {
+    paint([at = *at, color = colorInLook(mark.op.color), across](QPainter& p) {
         // The rim keeps a light point, the yellow image above all, visible on white.
         p.setPen(QPen(Qt::black, 1.5));
-        p.setBrush(colorInLook(mark.op.color));
-        p.drawEllipse(*at, across / 2, across / 2);
+        p.setBrush(color);
+        p.drawEllipse(at, across / 2, across / 2);
     });
 }
 
@@ -674,11 +645,12 @@ void Canvas::drawText(const Mark& mark) {
     fitImagesToClient();
     const QFont font = fontInLook(*mark.font);
     const QFontMetricsF metrics(font, &screen_);
-    const QPointF topLeft = textBoxOf(mark, textGrowth()).topLeft();
-    paint([&](QPainter& p) {
+    paint([font, color = colorInLook(op.color),
+           at = textBoxOf(mark, textGrowth()).topLeft() + QPointF(0, metrics.ascent()),
+           text = op.text](QPainter& p) {
         p.setFont(font);
-        p.setPen(colorInLook(op.color));
-        p.drawText(topLeft + QPointF(0, metrics.ascent()), op.text);
+        p.setPen(color);
+        p.drawText(at, text);
     });
 }
 
@@ -699,8 +671,8 @@ void Canvas::clearImages() {
     // Until the first drawing there is no image to clear: a screen of controls alone never needs
     // one, and a display-sized image costs start-up time and memory.
     if (!screen_.isNull()) {
+        pending_.clear(); // the fill would cover it
         fitImagesToClient();
-        endPainting();
         screen_.fill(backColor_);
     }
     retained_ = QImage();

@@ -2,6 +2,7 @@
 
 #include "app/forms/colors.h"
 #include "app/forms/draw_recorder.h"
+#include "app/forms/pending_drawing.h"
 #include "app/forms/projector_look.h"
 #include "app/forms/segment_clip.h"
 
@@ -28,10 +29,10 @@ enum FillStyleKind { FillSolid = 0, FillTransparent = 1 };
 // screen. With AutoRedraw on, drawing goes to both; with it off, only to the screen image, which
 // is how the animation shows frames that a later redraw does not keep.
 //
-// A redraw is thousands of small operations, so the painters stay open between them and close
-// only when an image is read, cleared or resized; lines in a row with the same pen go to the
-// painter together; and as long as nothing has gone to the screen alone since the last Cls, the
-// two images are one, drawn once.
+// A redraw is thousands of small operations, so they wait until an image is read and are then
+// drawn together (see PendingDrawing), or dropped unseen when the images are cleared first; and
+// as long as nothing has gone to the screen alone since the last Cls, the two images are one,
+// drawn once.
 class Canvas {
   public:
     Canvas();
@@ -181,19 +182,12 @@ class Canvas {
     Window visibleWindow(double marginPixels) const;
     QFont currentFont() const;
     QPen pen(const Mark& mark) const;
-    // Lines waiting to be drawn together, all with one pen and on the same images.
-    struct LineBatch {
-        std::vector<QLineF> lines;
-        QPen pen;
-        bool onRetained = false;
-    };
 
     bool prepareToDraw();
     bool drawsOnRetained() const { return AutoRedraw && retainedIs_ != Retained::TheScreen; }
-    template <typename Draw> void paint(const Draw& draw);
+    void paint(std::function<void(QPainter&)> draw);
     void queueLine(const QLineF& line, const QPen& pen);
-    void drawQueuedLines() const;
-    QPainter& painterOn(QImage& image, QPainter& painter);
+    void queuePoint(const QPointF& point, const QPen& pen);
     void endPainting() const;
     void separateRetainedFromScreen();
     void giveRetainedItsOwnImage();
@@ -212,12 +206,9 @@ class Canvas {
     enum class Retained { TheScreen, Background, OwnImage };
     Retained retainedIs_ = Retained::TheScreen;
     bool drawnSinceCls_ = false;
-    // Declared after the images so that they end before the images go.
-    std::unique_ptr<QPainter> screenPainter_;
-    std::unique_ptr<QPainter> retainedPainter_;
+    mutable PendingDrawing pending_;
     // Set only while PaintPicture runs: every operation then goes there instead of the images.
     QPainter* outside_ = nullptr;
-    mutable LineBatch queued_;
     DrawRecording* recording_ = nullptr;
     bool hasDrawn_ = false;
     std::vector<Mark> marks_;

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QImage>
+#include <QLineF>
+#include <QPen>
+#include <QPointF>
+#include <functional>
+#include <vector>
+
+class QPainter;
+
+namespace forms {
+
+// Drawing operations kept until their picture is needed, then drawn in order onto the screen
+// image and, for those AutoRedraw keeps, the retained image.
+//
+// The heaviest pictures are many thousand long lines. Lines and points are drawn on two cores at
+// once, each core in its own band of columns: Qt steps each thin line across the whole image
+// whatever the painter's clip, and fills a wide one row by row, so that a clip rectangle as tall
+// as the image only keeps the pixels inside it, and two bands give the very pixels of one painter.
+// (Bands of rows would not: a wide line's first row inside the clip may round differently.) Every
+// other operation (text above all, whose fonts are not to be shared between threads) is drawn by
+// this thread alone, after the bands have caught up.
+class PendingDrawing {
+  public:
+    // Lines in a row with the same pen and settings go to the painter together.
+    void addLine(const QLineF& line, const QPen& pen, bool smooth, bool onRetained);
+    void addPoint(const QPointF& point, const QPen& pen, bool smooth, bool onRetained);
+    // Any other operation; it sets its own pen, and finds no brush.
+    void add(std::function<void(QPainter&)> draw, bool smooth, bool onRetained);
+
+    bool empty() const { return steps_.empty(); }
+    void clear() { steps_.clear(); }
+    // Draws everything pending; retained may be null when nothing waits for it.
+    void drawOn(QImage& screen, QImage* retained);
+
+    // Whether lines and points may be drawn in bands at once; tests compare both ways.
+    static void SetBandsAllowed(bool allowed);
+
+  private:
+    struct Step {
+        enum class Kind { Lines, Points, Other } kind;
+        QPen pen;
+        std::vector<QLineF> lines;
+        std::vector<QPointF> points;
+        std::function<void(QPainter&)> other;
+        bool smooth = true;
+        bool onRetained = false;
+        bool inBands() const { return kind != Kind::Other; }
+    };
+    using Steps = std::vector<const Step*>;
+
+    Step& stepFor(Step::Kind kind, const QPen& pen, bool smooth, bool onRetained);
+    static void drawImage(QImage& image, const Steps& steps);
+    static void drawSteps(QPainter& painter, Steps::const_iterator from, Steps::const_iterator to);
+    static double work(const Step& step);
+    static int bandSplit(const Steps& steps, int width);
+
+    std::vector<Step> steps_;
+};
+
+} // namespace forms

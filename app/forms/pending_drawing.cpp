@@ -17,6 +17,7 @@ constexpr double kWorthTwoBands = 40000;
 constexpr double kLineSetup = 16;
 
 bool bandsAllowed = true;
+long runsDrawnInBands = 0;
 
 // One thread beside the GUI thread, kept for the life of the program, that draws one band while
 // the GUI thread draws the other.
@@ -92,6 +93,8 @@ QImage twinOf(QImage& image) {
 } // namespace
 
 void PendingDrawing::SetBandsAllowed(bool allowed) { bandsAllowed = allowed; }
+
+long PendingDrawing::RunsDrawnInBands() { return runsDrawnInBands; }
 
 PendingDrawing::Step& PendingDrawing::stepFor(Step::Kind kind, const QPen& pen, bool smooth,
                                               bool onRetained) {
@@ -228,6 +231,7 @@ void PendingDrawing::drawImage(QImage& image, const Steps& steps) {
             drawSteps(painter, from, to);
             painter.setClipping(false);
             bandWorker().wait();
+            ++runsDrawnInBands;
         }
         from = to;
     }

@@ -34,8 +34,10 @@ class PendingDrawing {
     // Draws everything pending; retained may be null when nothing waits for it.
     void drawOn(QImage& screen, QImage* retained);
 
-    // Whether lines and points may be drawn in bands at once; tests compare both ways.
+    // Whether lines and points may be drawn in bands at once; tests compare both ways, and
+    // count the runs of steps drawn in bands to know that they did.
     static void SetBandsAllowed(bool allowed);
+    static long RunsDrawnInBands();
 
   private:
     struct Step {

@@ -4,7 +4,7 @@
 #include "curves/parastasi.h"
 #include "explain/explananaklasis.h"
 #include "mirror/tomes.h"
-#include "tests/mirror/start_values.h"
+#include "tests/app/pictures_in_both_looks.h"
 #include "tests/support/recording.h"
 #include "tests/support/test_form.h"
 
@@ -24,47 +24,6 @@ namespace {
 
 using forms::DrawOp;
 using forms::DrawRecording;
-
-struct Picture {
-    std::string name;
-    std::function<void()> open;
-    std::vector<forms::Form*> (*surfaces)();
-};
-
-void OpenSchoolTheoryWithTheBunch() {
-    OpenMirror(70, 50, 135);
-    QTest::mouseClick(anaklasis().Check1, Qt::LeftButton);
-    QTest::mouseClick(anaklasis().Check2, Qt::LeftButton);
-}
-
-// Every opening draws the whole picture afresh, whatever an earlier one left ticked.
-void OpenCompositeWithRaysAndParabolas() {
-    QTest::mouseClick(eisagogiki().katoptra, Qt::LeftButton);
-    Prosegisisferas& composite = prosegisisferas();
-    for (QCheckBox* box : {composite.Check1, composite.zeropoint[Prosegisisferas::kFirstMirrorBox]})
-        if (box->isChecked())
-            QTest::mouseClick(box, Qt::LeftButton);
-    composite.HScroll3->SetValue(9);
-    composite.HScroll3->SetValue(10);
-    QTest::mouseClick(composite.zeropoint[Prosegisisferas::kFirstMirrorBox], Qt::LeftButton);
-    QTest::mouseClick(composite.Check1, Qt::LeftButton);
-}
-
-const std::vector<Picture>& Pictures() {
-    static const std::vector<Picture> pictures{
-        {"Curves", OpenCurvesWithStartValues,
-         [] {
-             return std::vector<forms::Form*>{&simianaklasis(), &parastasi(), &etiketa()};
-         }},
-        {"MirrorWithSchoolTheoryAndZoom", OpenSchoolTheoryWithTheBunch,
-         [] {
-             return std::vector<forms::Form*>{&anaklasis(), &tomes(), &parastasi(), &etiketa()};
-         }},
-        {"CompositeWithRaysAndParabolas", OpenCompositeWithRaysAndParabolas,
-         [] { return std::vector<forms::Form*>{&prosegisisferas()}; }},
-    };
-    return pictures;
-}
 
 // What each surface shows after opening the picture in a look, drawn operations only.
 // The picture is opened once before it is recorded: a first opening draws on windows not yet

@@ -7,6 +7,7 @@
 //   XDG_RUNTIME_DIR=$(mktemp -d) xvfb-run -a -s "-screen 0 1920x1080x24" bench_composite
 
 #include "app/forms/fonts.h"
+#include "app/forms/pending_drawing.h"
 #include "composite/verantes_sfera.h"
 
 #include <QApplication>
@@ -36,12 +37,22 @@ void rebuild(benchmark::State& state, bool heaviest) {
 
 void BM_RebuildAtTheDefaults(benchmark::State& state) { rebuild(state, false); }
 void BM_RebuildHeaviest(benchmark::State& state) { rebuild(state, true); }
+// The same with every line drawn by the GUI thread: what the second core saves.
+void BM_RebuildHeaviestOnOneCore(benchmark::State& state) {
+    forms::PendingDrawing::SetBandsAllowed(false);
+    rebuild(state, true);
+    forms::PendingDrawing::SetBandsAllowed(true);
+}
 
 BENCHMARK(BM_RebuildAtTheDefaults)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
 BENCHMARK(BM_RebuildHeaviest)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK(BM_RebuildHeaviestOnOneCore)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly();

@@ -12,6 +12,7 @@
 #include "bench/mirror_screen.h"
 #include "curves/etiketa.h"
 #include "curves/parastasi.h"
+#include "mirror/tomes.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -21,9 +22,13 @@ namespace {
 enum class Overlays { None, SchoolTheoryAndZoom };
 enum class Repaint { No, Yes };
 
+// Drawing waits until its picture is needed: without the repaint, the pictures are read instead.
 void finish(Repaint repaint) {
     if (repaint == Repaint::Yes)
-        QApplication::processEvents(); // the windows' paint events and their flush to the display
+        return QApplication::processEvents(); // the paint events and their flush to the display
+    for (const forms::Canvas* window :
+         std::initializer_list<forms::Canvas*>{&anaklasis(), &parastasi(), &etiketa(), &tomes()})
+        window->ScreenImage();
 }
 
 // What the user waits for while dragging A: label, clear, mirror picture, overlays, diagram and

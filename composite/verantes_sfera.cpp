@@ -25,9 +25,11 @@ constexpr int kArcPieces = 50;
 
 bool MirrorsToTheLeft(const Prosegisisferas& s) { return s.Option1->isChecked(); }
 
-void HideLaterMirrorBoxes(Prosegisisferas& s) {
+// One box for each mirror built after the first. Each box is shown or hidden once a rebuild, as
+// every change of a box's visibility asks the display server where the pointer is.
+void ShowLaterMirrorBoxes(Prosegisisferas& s, int mirrorsBuilt) {
     for (int k = 0; k < Prosegisisferas::kFirstMirrorBox; ++k)
-        s.zeropoint[k]->setVisible(false);
+        s.zeropoint[k]->setVisible(k < mirrorsBuilt);
 }
 
 // The screen covers the display. The drawing keeps 2.5 R above and below the axis and 2 R left
@@ -77,13 +79,13 @@ void DrawFirstMirrorTexts(Prosegisisferas& s, const geometry::CompositeMirror& c
 // to start over for the new angle and returns false.
 bool StartPicture(Prosegisisferas& s) {
     geometry::CompositeMirror& chain = TheCompositeMirror();
-    HideLaterMirrorBoxes(s);
     geometry::TheScene().pi = 4 * std::atan(1.0);
     PlaceAndScale(s);
     DrawSphere(s);
     chain.PlaceFirstMirror(s.HScroll1->Value(), s.HScroll2->Value(), MirrorsToTheLeft(s));
     DrawFirstMirrorTexts(s, chain);
     if (chain.pointE > geometry::kFarthestUsableE) {
+        ShowLaterMirrorBoxes(s, 0);
         MsgBox(Prosegisisferas::tr("Try a smaller angle"));
         s.HScroll1->SetValue(chain.radiusAngle - 1);
         return false;
@@ -136,8 +138,6 @@ void DrawMirror(Prosegisisferas& s, const geometry::CompositeMirror& chain, int 
     s.DrawWidth = 4;
     s.Spot(far.x, far.y, RGB(255, 0, 255));
     s.DrawWidth = 1;
-    for (int k = 0; k < i; ++k)
-        s.zeropoint[k]->setVisible(true);
     LabelMirror(s, chain, i);
     DrawLine(s, centre, far, s.ForeColor);
     DrawLine(s, centre, chain.EndPoint(i), s.ForeColor);
@@ -171,5 +171,6 @@ void BuildCompositeMirror() {
     chain.BuildChain(s.HScroll3->Value());
     for (int i = 0; i <= chain.addedMirrors; ++i)
         DrawMirror(s, chain, i);
+    ShowLaterMirrorBoxes(s, chain.addedMirrors);
     composite::DrawRaysAndParabolas(s, chain, RaysAskedFor(s));
 }

@@ -103,14 +103,22 @@ QColor Canvas::colorInLook(const QColor& designed) const {
     return ColorInLook(designed, backColor_);
 }
 
+// Circles of many hundred sides draw thousands of lines with one pen: it is made once for them.
 QPen Canvas::pen(const Mark& mark) const {
+    const PenKey key{mark.op.color, mark.op.width, mark.op.style, ProjectorLook(), backColor_};
+    if (!lastPen_ || lastPen_->first != key)
+        lastPen_.emplace(key, penFor(key));
+    return lastPen_->second;
+}
+
+QPen Canvas::penFor(const PenKey& key) const {
     // Broken line styles only show at the designed width 1, as on the classic forms.
-    const Qt::PenStyle style = mark.op.width == 1 ? penStyle(mark.op.style) : Qt::SolidLine;
-    QPen linePen(colorInLook(mark.op.color), LineWidthInLook(mark.op.width), style,
+    const Qt::PenStyle style = key.width == 1 ? penStyle(key.style) : Qt::SolidLine;
+    QPen linePen(colorInLook(key.color), LineWidthInLook(key.width), style,
                  style == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin);
     // Dots only as wide as the projector's lines are specks beside them: they are drawn as round
     // dots half as wide again, their gaps a little wider than they are.
-    if (style == Qt::DotLine && ProjectorLook()) {
+    if (style == Qt::DotLine && key.projector) {
         linePen.setWidth(linePen.width() * 3 / 2);
         linePen.setCapStyle(Qt::RoundCap);
         linePen.setDashPattern({0.01, 2.5});

@@ -181,7 +181,16 @@ class Canvas {
     void clearImages();
     Window visibleWindow(double marginPixels) const;
     QFont currentFont() const;
+    struct PenKey {
+        QColor color;
+        int width;
+        int style;
+        bool projector;
+        QColor back;
+        bool operator==(const PenKey&) const = default;
+    };
     QPen pen(const Mark& mark) const;
+    QPen penFor(const PenKey& key) const;
 
     bool prepareToDraw();
     bool drawsOnRetained() const { return AutoRedraw && retainedIs_ != Retained::TheScreen; }
@@ -207,6 +216,7 @@ class Canvas {
     Retained retainedIs_ = Retained::TheScreen;
     bool drawnSinceCls_ = false;
     mutable PendingDrawing pending_;
+    mutable std::optional<std::pair<PenKey, QPen>> lastPen_;
     // Set only while PaintPicture runs: every operation then goes there instead of the images.
     QPainter* outside_ = nullptr;
     DrawRecording* recording_ = nullptr;

@@ -48,7 +48,12 @@ class PendingDrawing {
         std::function<void(QPainter&)> other;
         bool smooth = true;
         bool onRetained = false;
-        bool inBands() const { return kind != Kind::Other; }
+        // A broken line wider than a pixel goes through Qt's dash stroker, which skips the dashes
+        // outside the clip: drawn in a band, it may break a pixel away from where it breaks drawn
+        // whole. Thin ones are stepped pixel by pixel across the whole image, as solid lines are.
+        bool inBands() const {
+            return kind != Kind::Other && (pen.style() == Qt::SolidLine || pen.widthF() <= 1);
+        }
     };
     using Steps = std::vector<const Step*>;
 

@@ -8,6 +8,7 @@
 
 #include "app/forms/fonts.h"
 #include "app/forms/pending_drawing.h"
+#include "app/forms/projector_look.h"
 #include "composite/verantes_sfera.h"
 
 #include <QApplication>
@@ -44,11 +45,31 @@ void BM_RebuildHeaviestOnOneCore(benchmark::State& state) {
     forms::PendingDrawing::SetBandsAllowed(true);
 }
 
+// The projector look draws wider lines and larger points and texts.
+void BM_RebuildAtTheDefaultsInProjectorLook(benchmark::State& state) {
+    forms::SetProjectorLook(true);
+    rebuild(state, false);
+    forms::SetProjectorLook(false);
+}
+void BM_RebuildHeaviestInProjectorLook(benchmark::State& state) {
+    forms::SetProjectorLook(true);
+    rebuild(state, true);
+    forms::SetProjectorLook(false);
+}
+
 BENCHMARK(BM_RebuildAtTheDefaults)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
 BENCHMARK(BM_RebuildHeaviest)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK(BM_RebuildAtTheDefaultsInProjectorLook)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK(BM_RebuildHeaviestInProjectorLook)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly();

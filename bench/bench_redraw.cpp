@@ -8,6 +8,7 @@
 // a private X server at 1920 x 1080:
 //   XDG_RUNTIME_DIR=$(mktemp -d) xvfb-run -a -s "-screen 0 1920x1080x24" bench_redraw
 #include "app/forms/fonts.h"
+#include "app/forms/projector_look.h"
 #include "app/screen_transitions.h"
 #include "bench/mirror_screen.h"
 #include "curves/etiketa.h"
@@ -66,6 +67,18 @@ void BM_ScrollBarChangeWithSchoolTheoryShown(benchmark::State& s) {
     scrollBarChange(s, Overlays::SchoolTheoryAndZoom, Repaint::Yes);
 }
 
+// The projector look draws wider lines and larger points and texts.
+void BM_ScrollBarChangeShownInProjectorLook(benchmark::State& s) {
+    forms::SetProjectorLook(true);
+    scrollBarChange(s, Overlays::None, Repaint::Yes);
+    forms::SetProjectorLook(false);
+}
+void BM_ScrollBarChangeWithSchoolTheoryShownInProjectorLook(benchmark::State& s) {
+    forms::SetProjectorLook(true);
+    scrollBarChange(s, Overlays::SchoolTheoryAndZoom, Repaint::Yes);
+    forms::SetProjectorLook(false);
+}
+
 #define REDRAW_BENCHMARK(name)                                                                     \
     BENCHMARK(name)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true)
 
@@ -74,6 +87,8 @@ REDRAW_BENCHMARK(BM_ClearOnly);
 REDRAW_BENCHMARK(BM_ScrollBarChangeShown);
 REDRAW_BENCHMARK(BM_ClearOnlyShown);
 REDRAW_BENCHMARK(BM_ScrollBarChangeWithSchoolTheoryShown);
+REDRAW_BENCHMARK(BM_ScrollBarChangeShownInProjectorLook);
+REDRAW_BENCHMARK(BM_ScrollBarChangeWithSchoolTheoryShownInProjectorLook);
 
 } // namespace
 

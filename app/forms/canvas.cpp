@@ -99,8 +99,13 @@ QFont Canvas::fontInLook(const QFont& designed) const {
     return font;
 }
 
+// A parabola is thousands of points of one colour, and the contrast that may darken it in the
+// projector look takes powers: it is worked out once for them.
 QColor Canvas::colorInLook(const QColor& designed) const {
-    return ColorInLook(designed, backColor_);
+    const ColorKey key{designed, backColor_, ProjectorLook()};
+    if (!lastColor_ || lastColor_->first != key)
+        lastColor_.emplace(key, ColorInLook(designed, backColor_));
+    return lastColor_->second;
 }
 
 // Circles of many hundred sides draw thousands of lines with one pen: it is made once for them.

@@ -177,6 +177,12 @@ class Canvas {
     void redrawMarks();
     std::vector<bool> linesDrawnAgainLater() const;
     void takeStateOf(const Mark& mark);
+    struct ColorKey {
+        QColor designed;
+        QColor back;
+        bool projector;
+        bool operator==(const ColorKey&) const = default;
+    };
     QColor colorInLook(const QColor& designed) const;
     void clearImages();
     Window visibleWindow(double marginPixels) const;
@@ -217,6 +223,7 @@ class Canvas {
     bool drawnSinceCls_ = false;
     mutable PendingDrawing pending_;
     mutable std::optional<std::pair<PenKey, QPen>> lastPen_;
+    mutable std::optional<std::pair<ColorKey, QColor>> lastColor_;
     // Set only while PaintPicture runs: every operation then goes there instead of the images.
     QPainter* outside_ = nullptr;
     DrawRecording* recording_ = nullptr;

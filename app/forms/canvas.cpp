@@ -110,7 +110,8 @@ QColor Canvas::colorInLook(const QColor& designed) const {
 
 // Circles of many hundred sides draw thousands of lines with one pen: it is made once for them.
 QPen Canvas::pen(const Mark& mark) const {
-    const PenKey key{mark.op.color, mark.op.width, mark.op.style, ProjectorLook(), backColor_};
+    const PenKey key{mark.op.color,   mark.op.width,    mark.op.style,
+                     ProjectorLook(), mark.smoothEdges, backColor_};
     if (!lastPen_ || lastPen_->first != key)
         lastPen_.emplace(key, penFor(key));
     return lastPen_->second;
@@ -119,8 +120,9 @@ QPen Canvas::pen(const Mark& mark) const {
 QPen Canvas::penFor(const PenKey& key) const {
     // Broken line styles only show at the designed width 1, as on the classic forms.
     const Qt::PenStyle style = key.width == 1 ? penStyle(key.style) : Qt::SolidLine;
-    QPen linePen(colorInLook(key.color), LineWidthInLook(key.width), style,
-                 style == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin);
+    const int width = LineWidthInLook(key.width);
+    QPen linePen(colorInLook(key.color), width, style,
+                 capOf(style, width, key.projector && key.smooth), Qt::RoundJoin);
     // Dots only as wide as the projector's lines are specks beside them: they are drawn as round
     // dots half as wide again, their gaps a little wider than they are.
     if (style == Qt::DotLine && key.projector) {
@@ -129,6 +131,16 @@ QPen Canvas::penFor(const PenKey& key) const {
         linePen.setDashPattern({0.01, 2.5});
     }
     return linePen;
+}
+
+// Round ends keep the sides of a polygon joined. Two pixels wide, a round end and a square one
+// differ in a corner pixel, but Qt draws a smooth round-ended line through its general stroker,
+// some ten times slower than a square-ended one, and the projector look draws every thin line
+// two pixels wide. Lines in plain pixels are drawn fast with either end.
+Qt::PenCapStyle Canvas::capOf(Qt::PenStyle style, int width, bool smoothInProjectorLook) {
+    if (style != Qt::SolidLine)
+        return Qt::FlatCap;
+    return smoothInProjectorLook && width == 2 ? Qt::SquareCap : Qt::RoundCap;
 }
 
 void Canvas::fitImagesToClient() {

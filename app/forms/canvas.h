@@ -192,11 +192,13 @@ class Canvas {
         int width;
         int style;
         bool projector;
+        bool smooth;
         QColor back;
         bool operator==(const PenKey&) const = default;
     };
     QPen pen(const Mark& mark) const;
     QPen penFor(const PenKey& key) const;
+    static Qt::PenCapStyle capOf(Qt::PenStyle style, int width, bool smoothInProjectorLook);
 
     bool prepareToDraw();
     bool drawsOnRetained() const { return AutoRedraw && retainedIs_ != Retained::TheScreen; }

@@ -7,9 +7,7 @@
 // the mirror screen and of the windows beside it, and so the work of every redraw. Run it under
 // a private X server at 1920 x 1080:
 //   XDG_RUNTIME_DIR=$(mktemp -d) xvfb-run -a -s "-screen 0 1920x1080x24" bench_redraw
-#include "app/forms/fonts.h"
 #include "app/forms/projector_look.h"
-#include "app/screen_transitions.h"
 #include "bench/mirror_screen.h"
 #include "curves/etiketa.h"
 #include "curves/parastasi.h"
@@ -94,9 +92,7 @@ REDRAW_BENCHMARK(BM_ScrollBarChangeWithSchoolTheoryShownInProjectorLook);
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    forms::InstallFontSubstitutes();
-    InstallScreenTransitions();
-    QApplication::setQuitOnLastWindowClosed(false);
+    bench::SetUpLikeTheProgram();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -12,9 +12,7 @@
 // Prints one line a drag and rate. Run it under a private X server; it needs xdotool:
 //   XDG_RUNTIME_DIR=$(mktemp -d) xvfb-run -a -s "-screen 0 1920x1080x24" drag_frames
 
-#include "app/forms/fonts.h"
 #include "app/forms/message_box.h"
-#include "app/screen_transitions.h"
 #include "bench/mirror_screen.h"
 #include "composite/verantes_sfera.h"
 #include "geometry/dragged_points.h"
@@ -152,9 +150,7 @@ geometry::PlanePoint EndAtInitialAngle() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    forms::InstallFontSubstitutes();
-    InstallScreenTransitions();
-    QApplication::setQuitOnLastWindowClosed(false);
+    bench::SetUpLikeTheProgram();
     const std::vector<Drag> drags = {
         {"Drag of A", OpenMirror,
          [](const forms::Form& s, double direction) {

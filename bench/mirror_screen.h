@@ -1,15 +1,25 @@
 #pragma once
 
-// The concave-mirror screen as the redraw benchmark and the memory check drive it.
+// The program readied, and its concave-mirror screen opened, as the benchmarks drive them.
 #include "app/introduction/eisagogiki.h"
 #include "curves/simianaklasis.h"
 #include "mirror/anaklasis.h"
 
 #include "app/forms/controls.h"
+#include "app/forms/fonts.h"
+#include "app/screen_transitions.h"
 
+#include <QApplication>
 #include <QPushButton>
 
 namespace bench {
+
+// What the program readies before its first screen, for the benchmarks that open its screens.
+inline void SetUpLikeTheProgram() {
+    forms::InstallFontSubstitutes();
+    InstallScreenTransitions();
+    QApplication::setQuitOnLastWindowClosed(false);
+}
 
 // The mirror screen as "How many points" and then "Total number of point" leave it, with the
 // school theory and its zoom window switched on or off.

@@ -6,8 +6,6 @@
 // Exit code 0 when within the bound, 1 when not. Run it under a private X server:
 //   XDG_RUNTIME_DIR=$(mktemp -d) xvfb-run -a -s "-screen 0 1920x1080x24" redraw_memory
 #include "app/forms/controls.h"
-#include "app/forms/fonts.h"
-#include "app/screen_transitions.h"
 #include "bench/mirror_screen.h"
 
 #include <QApplication>
@@ -45,9 +43,7 @@ void redraw(Anaklasis& screen, int i) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    forms::InstallFontSubstitutes();
-    InstallScreenTransitions();
-    QApplication::setQuitOnLastWindowClosed(false);
+    bench::SetUpLikeTheProgram();
     Anaklasis& screen = bench::OpenMirrorScreen(true);
     int i = 0;
     for (; i < kEarly; ++i)

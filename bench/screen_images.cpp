@@ -3,10 +3,8 @@
 //   screen_images DIR      writes DIR/<screen>-<look>-<window>.png
 // Run it under a private X server at 1920 x 1080, as the benchmarks.
 #include "app/forms/canvas.h"
-#include "app/forms/fonts.h"
 #include "app/forms/form.h"
 #include "app/forms/projector_look.h"
-#include "app/screen_transitions.h"
 #include "bench/mirror_screen.h"
 #include "composite/prosegisisferas.h"
 #include "composite/verantes_sfera.h"
@@ -45,9 +43,7 @@ void heaviestComposite() {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    forms::InstallFontSubstitutes();
-    InstallScreenTransitions();
-    QApplication::setQuitOnLastWindowClosed(false);
+    bench::SetUpLikeTheProgram();
     const QString dir = argc > 1 ? argv[1] : ".";
     for (const bool projector : {false, true}) {
         forms::SetProjectorLook(projector);

@@ -1,3 +1,4 @@
+#include "app/forms/desktop_forms.h"
 #include "app/forms/fonts.h"
 #include "app/forms/projector_look.h"
 #include "app/introduction/eisagogiki.h"
@@ -29,6 +30,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     IdentifyTheProgramToTheDesktop();
     forms::InstallFontSubstitutes();
+    forms::InstallDesktopForms();
     // Before the first screen is made: every screen translates its texts as it creates them.
     InstallTranslation(QLocale::system());
     WarnWhereScreensCannotBePlaced();

@@ -7,10 +7,8 @@
 //   XDG_RUNTIME_DIR=$(mktemp -d) xvfb-run -a -s "-screen 0 1920x1080x24" bench_animation
 
 #include "app/forms/draw_recorder.h"
-#include "app/forms/fonts.h"
 #include "app/forms/frame_pause.h"
 #include "app/forms/message_box.h"
-#include "app/screen_transitions.h"
 #include "bench/mirror_screen.h"
 #include "curves/parastasi.h"
 
@@ -76,9 +74,7 @@ WHOLE_RUN_BENCHMARK(BM_FollowTheCurves);
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     QApplication app(argc, argv);
-    forms::InstallFontSubstitutes();
-    InstallScreenTransitions();
-    QApplication::setQuitOnLastWindowClosed(false);
+    bench::SetUpLikeTheProgram();
     // The crossing messages of the trace are answered at once: the user's reading time is not
     // the program's.
     forms::SetMessageBoxHandler([](const QString&) {});

@@ -6,6 +6,7 @@
 // It draws on a real screen the size of a common display; run it under a private X server:
 //   XDG_RUNTIME_DIR=$(mktemp -d) xvfb-run -a -s "-screen 0 1920x1080x24" bench_composite
 
+#include "app/forms/desktop_forms.h"
 #include "app/forms/fonts.h"
 #include "app/forms/pending_drawing.h"
 #include "app/forms/projector_look.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     QApplication app(argc, argv);
     forms::InstallFontSubstitutes();
+    forms::InstallDesktopForms();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -6,6 +6,7 @@
 #include "mirror/anaklasis.h"
 
 #include "app/forms/controls.h"
+#include "app/forms/desktop_forms.h"
 #include "app/forms/fonts.h"
 #include "app/screen_transitions.h"
 
@@ -17,6 +18,7 @@ namespace bench {
 // What the program readies before its first screen, for the benchmarks that open its screens.
 inline void SetUpLikeTheProgram() {
     forms::InstallFontSubstitutes();
+    forms::InstallDesktopForms();
     InstallScreenTransitions();
     QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/forms/controls.h"
+#include "app/forms/line_control.h"
 #include "app/forms/form.h"
 
 // The small drawing window of the mirror beside the curves and the concave-mirror screens.

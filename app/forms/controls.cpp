@@ -2,6 +2,7 @@
 
 #include "app/forms/fonts.h"
 #include "app/forms/form.h"
+#include "app/forms/held_scroll_bar.h"
 #include "app/forms/projector_look.h"
 #include "app/forms/screen_metrics.h"
 
@@ -232,32 +233,6 @@ void ShapeControl::paintEvent(QPaintEvent*) {
     p.setBrush(ColorInLook(fill_, static_cast<const Form*>(parentWidget())->BackColor()));
     const double diameter = std::min(width(), height()) - 1.0;
     p.drawEllipse(QRectF((width() - diameter) / 2, (height() - diameter) / 2, diameter, diameter));
-}
-
-LineControl::LineControl(Form& form, const QColor& color) : form_(form), color_(color) {}
-
-void LineControl::SetEnds(double x1, double y1, double x2, double y2) {
-    ends_ = {{x1, y1}, {x2, y2}};
-    pixelFrom_ = form_.ToPixel(x1, y1);
-    pixelTo_ = form_.ToPixel(x2, y2);
-    form_.update();
-}
-
-void LineControl::SetVisible(bool visible) {
-    visible_ = visible;
-    form_.update();
-}
-
-void LineControl::SetBorderWidth(int width) {
-    width_ = width;
-    form_.update();
-}
-
-void LineControl::PaintOn(QPainter& painter) const {
-    if (!visible_)
-        return;
-    painter.setPen(QPen(ColorInLook(color_, form_.BackColor()), LineWidthInLook(width_)));
-    painter.drawLine(QLineF(pixelFrom_, pixelTo_));
 }
 
 } // namespace forms

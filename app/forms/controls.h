@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/forms/segment_clip.h"
-
 #include <QCheckBox>
 #include <QColor>
 #include <QFont>
@@ -11,8 +9,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <optional>
-
-class QPainter;
 
 namespace forms {
 
@@ -47,10 +43,6 @@ class ScrollBar : public QScrollBar {
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
-
-// Lets go of the scroll bar the mouse holds down, if any, as if its button had been released:
-// a modal box takes the real release, and a bar still held would go on stepping behind it.
-void ReleaseHeldScrollBar();
 
 // A check box whose Value is 0 or 1; its Click fires (as toggled) whenever Value changes. A
 // caption longer than the box wraps onto further lines, as designed, instead of being cut off.
@@ -96,31 +88,6 @@ class ShapeControl : public QWidget {
 
   private:
     QColor fill_;
-};
-
-// A line control: a line drawn above the form's picture, whose ends are given in the form's
-// user scale at the time they are set.
-class LineControl {
-  public:
-    LineControl(Form& form, const QColor& color);
-
-    void SetEnds(double x1, double y1, double x2, double y2);
-    Segment Ends() const { return ends_; }
-    bool Visible() const { return visible_; }
-    void SetVisible(bool visible);
-    int BorderWidth() const { return width_; }
-    void SetBorderWidth(int width);
-    QColor Color() const { return color_; }
-
-    void PaintOn(QPainter& painter) const;
-
-  private:
-    Form& form_;
-    QColor color_;
-    Segment ends_;
-    QPointF pixelFrom_, pixelTo_;
-    bool visible_ = true;
-    int width_ = 1;
 };
 
 } // namespace forms

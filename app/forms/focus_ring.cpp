@@ -1,6 +1,6 @@
 #include "app/forms/focus_ring.h"
 
-#include "app/forms/form.h"
+#include "app/forms/canvas.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -26,8 +26,8 @@ std::vector<QRectF> ObstaclesAround(const QWidget& target, const QWidget& ring) 
     for (const QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (child != &target && child != &ring && child->isVisible() && !child->isWindow())
             obstacles.emplace_back(child->geometry());
-    if (auto* form = qobject_cast<Form*>(window)) {
-        const std::vector<QRectF> texts = form->TextBoxes();
+    if (const auto* picture = dynamic_cast<const Canvas*>(window)) {
+        const std::vector<QRectF> texts = picture->TextBoxes();
         obstacles.insert(obstacles.end(), texts.begin(), texts.end());
     }
     return obstacles;

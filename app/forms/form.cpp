@@ -1,8 +1,7 @@
 #include "app/forms/form.h"
 
-#include "app/forms/controls.h"
 #include "app/forms/focus_ring.h"
-#include "app/forms/picture_menu.h"
+#include "app/forms/line_control.h"
 #include "app/forms/projector_look.h"
 #include "app/forms/screen_metrics.h"
 
@@ -15,7 +14,7 @@
 namespace forms {
 
 Form::Form(const QString& caption, const QColor& background, Frame frame)
-    : frame_(frame), menu_(new PictureMenu(*this)) {
+    : frame_(frame), menu_(menuMaker_ ? menuMaker_(*this) : nullptr) {
     setWindowTitle(caption);
     // The screens never share a parent: each is a window of its own, as designed. A companion is
     // a tool window: no task-bar entry, and the window manager keeps it with its screen.
@@ -200,7 +199,7 @@ void Form::raiseCompanions() {
 }
 
 LineControl& Form::AddLine(const QColor& color) {
-    lines_.push_back(std::make_unique<LineControl>(*this, color));
+    lines_.push_back(std::make_unique<LineControl>(*this, color, [this] { update(); }));
     return *lines_.back();
 }
 
@@ -233,14 +232,17 @@ void Form::keyPressEvent(QKeyEvent* event) {
         return QWidget::keyPressEvent(event);
     if (event->key() == Qt::Key_F5)
         return SetProjectorLook(!ProjectorLook());
-    if (event->key() == Qt::Key_Menu) {
+    if (event->key() == Qt::Key_Menu && menu_) {
         const QWidget* at = focusWidget() ? focusWidget() : this;
         return menu_->Open(at->mapToGlobal(at->rect().center()));
     }
     QWidget::keyPressEvent(event);
 }
 
-void Form::contextMenuEvent(QContextMenuEvent* event) { menu_->Open(event->globalPos()); }
+void Form::contextMenuEvent(QContextMenuEvent* event) {
+    if (menu_)
+        menu_->Open(event->globalPos());
+}
 
 // The Menu key has opened the screen's menu already, as a key press. The display server's
 // request for a menu that follows it would go to the control with the keyboard, and a scroll bar

@@ -12,8 +12,18 @@
 
 namespace forms {
 
+class Form;
 class LineControl;
-class PictureMenu;
+
+// The menu a form opens with the right mouse button or the Menu key. The program gives each form
+// its menu as the form is made; a form made without one opens none.
+class FormMenu {
+  public:
+    virtual ~FormMenu() = default;
+    // Opens the menu at a place on the display; it closes itself when used or left.
+    virtual void Open(const QPoint& place) = 0;
+};
+using FormMenuMaker = std::function<std::unique_ptr<FormMenu>(Form&)>;
 
 // A borderless screen still has its task-bar entry; a companion window beside a screen has none.
 enum class Frame { Bordered, Borderless, Companion, BorderlessCompanion };
@@ -32,6 +42,9 @@ class Form : public QWidget, public Canvas {
     ~Form() override;
 
     virtual void Load() {}
+
+    // Every form made from now on gets its menu from this maker.
+    static void GiveFormsMenus(FormMenuMaker maker) { menuMaker_ = std::move(maker); }
 
     double Left() const;
     double Top() const;
@@ -114,7 +127,8 @@ class Form : public QWidget, public Canvas {
     static inline QSize frameOfFramedScreens_{0, 0};
     bool repaintRequested_ = false;
     std::function<void()> explanations_;
-    PictureMenu* menu_;
+    static inline FormMenuMaker menuMaker_;
+    std::unique_ptr<FormMenu> menu_;
     QPointer<Form> accompanied_;
     bool hiddenWithScreen_ = false;
 };

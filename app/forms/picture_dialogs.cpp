@@ -1,6 +1,6 @@
 #include "app/forms/picture_dialogs.h"
 
-#include "app/forms/controls.h"
+#include "app/forms/held_scroll_bar.h"
 #include "app/forms/message_box.h"
 
 #include <QCoreApplication>

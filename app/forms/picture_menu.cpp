@@ -16,7 +16,7 @@
 
 namespace forms {
 
-PictureMenu::PictureMenu(Form& form) : QObject(&form), form_(form) {
+PictureMenu::PictureMenu(Form& form) : form_(form) {
     copy_ = addEntry(tr("Copy picture"), QKeySequence::Copy, &PictureMenu::copyPicture);
     save_ = addEntry(tr("Save picture..."), QKeySequence::Save, &PictureMenu::savePicture);
     print_ = addEntry(tr("Print..."), QKeySequence::Print, &PictureMenu::printPicture);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/forms/form.h"
+
 #include <QObject>
 
 class QAction;
@@ -8,19 +10,16 @@ class QPoint;
 
 namespace forms {
 
-class Form;
-
 // The menu that every screen opens with the right mouse button or the Menu key: the picture to
 // the clipboard, to a file or to a printer, the projector look, the screen's explanations and
 // the program's credits. Its keys work without opening it.
-class PictureMenu : public QObject {
+class PictureMenu : public QObject, public FormMenu {
     Q_OBJECT
 
   public:
     explicit PictureMenu(Form& form);
 
-    // Opens the menu at a place on the display; it closes itself when used or left.
-    void Open(const QPoint& place);
+    void Open(const QPoint& place) override;
 
   private:
     QAction* addEntry(const QString& text, const QKeySequence& key, void (PictureMenu::*handler)());

@@ -1,16 +1,18 @@
 #include "app/forms/projector_look.h"
 
-#include "app/forms/focus_ring.h"
-#include "app/forms/form.h"
-
-#include <QApplication>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace forms {
 namespace {
 
 bool projectorLook = false;
+
+std::vector<std::function<void()>>& followers() {
+    static std::vector<std::function<void()>> all;
+    return all;
+}
 
 // Once a colour has to be darkened, it is darkened as far as black text needs on white: the
 // darkest of the designed greens must still differ in lightness from the designed red for a
@@ -48,11 +50,11 @@ bool ProjectorLook() { return projectorLook; }
 
 void SetProjectorLook(bool on) {
     projectorLook = on;
-    ShowFocusRing(on);
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* form = qobject_cast<Form*>(window))
-            form->RedrawInLook();
+    for (const auto& follow : followers())
+        follow();
 }
+
+void WhenLookChanges(std::function<void()> follow) { followers().push_back(std::move(follow)); }
 
 double ContrastRatio(const QColor& a, const QColor& b) {
     const double la = luminance(a);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <functional>
 
 namespace forms {
 
@@ -8,8 +9,9 @@ namespace forms {
 // thin lines, small points, small text and light colours on white all but vanish. The look is
 // the same for every screen and lasts until the program ends.
 bool ProjectorLook();
-// Switches the look and redraws every screen's picture in it.
+// Switches the look and tells everyone who shows it, in the order they asked.
 void SetProjectorLook(bool on);
+void WhenLookChanges(std::function<void()> follow);
 
 // The smallest a point of the problem (A, B, P, an image, a focus) is drawn in the projector look,
 // in pixels across.

@@ -1,4 +1,5 @@
 #include "app/forms/controls.h"
+#include "app/forms/line_control.h"
 #include "app/forms/lazy_screen.h"
 #include "app/forms/message_box.h"
 #include "tests/support/close_screen.h"

@@ -1,3 +1,4 @@
+#include "app/forms/line_control.h"
 #include "composite/prosegisisferas.h"
 #include "explain/explananaklasis.h"
 #include "explain/sxoliasferas.h"

@@ -1,3 +1,4 @@
+#include "app/forms/desktop_forms.h"
 #include "app/forms/fonts.h"
 #include "app/screen_transitions.h"
 #include "app/startup.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     DrawASmallScaleFactorItself(); // as the program does
     QApplication app(argc, argv);
     forms::InstallFontSubstitutes();
+    forms::InstallDesktopForms();
 #ifdef VERANTES_TESTS_IN_SYSTEM_LANGUAGE
     InstallTranslation(QLocale::system());
 #endif

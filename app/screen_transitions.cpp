@@ -3,7 +3,6 @@
 #include "app/introduction/eisagogiki.h"
 #include "app/navigation.h"
 #include "composite/prosegisisferas.h"
-#include "composite/verantes_sfera.h"
 #include "curves/deyteroshmio.h"
 #include "curves/etiketa.h"
 #include "curves/parastasi.h"
@@ -32,7 +31,7 @@ void HowManyPoints() {
 }
 
 void CompositeMirror() {
-    BuildCompositeMirror();
+    prosegisisferas().Build();
     prosegisisferas().Show();
 }
 

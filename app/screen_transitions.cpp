@@ -3,7 +3,6 @@
 #include "app/introduction/eisagogiki.h"
 #include "app/navigation.h"
 #include "composite/prosegisisferas.h"
-#include "curves/deyteroshmio.h"
 #include "curves/etiketa.h"
 #include "curves/parastasi.h"
 #include "curves/simianaklasis.h"

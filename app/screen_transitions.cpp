@@ -3,8 +3,6 @@
 #include "app/introduction/eisagogiki.h"
 #include "app/navigation.h"
 #include "composite/prosegisisferas.h"
-#include "composite/verantes_sfera.h"
-#include "curves/deyteroshmio.h"
 #include "curves/etiketa.h"
 #include "curves/parastasi.h"
 #include "curves/simianaklasis.h"
@@ -32,7 +30,7 @@ void HowManyPoints() {
 }
 
 void CompositeMirror() {
-    BuildCompositeMirror();
+    prosegisisferas().Build();
     prosegisisferas().Show();
 }
 

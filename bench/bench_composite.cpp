@@ -10,7 +10,7 @@
 #include "app/forms/fonts.h"
 #include "app/forms/pending_drawing.h"
 #include "app/forms/projector_look.h"
-#include "composite/verantes_sfera.h"
+#include "composite/prosegisisferas.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -32,7 +32,7 @@ void rebuild(benchmark::State& state, bool heaviest) {
     setControls(heaviest);
     for (auto _ : state) {
         prosegisisferas().Cls();
-        BuildCompositeMirror();
+        prosegisisferas().Build();
         QApplication::processEvents(); // the repaint the user waits for
     }
 }

@@ -14,7 +14,7 @@
 
 #include "app/forms/message_box.h"
 #include "bench/mirror_screen.h"
-#include "composite/verantes_sfera.h"
+#include "composite/prosegisisferas.h"
 #include "geometry/dragged_points.h"
 #include "geometry/scene.h"
 

@@ -6,8 +6,8 @@
 #include "app/forms/form.h"
 #include "app/forms/projector_look.h"
 #include "bench/mirror_screen.h"
+#include "app/navigation.h"
 #include "composite/prosegisisferas.h"
-#include "composite/verantes_sfera.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,7 +36,7 @@ void heaviestComposite() {
     for (forms::CheckBox* box : s.zeropoint)
         box->SetValue(1);
     s.Cls();
-    BuildCompositeMirror();
+    s.Build();
 }
 
 } // namespace
@@ -53,6 +53,14 @@ int main(int argc, char** argv) {
         heaviestComposite();
         saveShownPictures(dir, "composite");
         prosegisisferas().Hide();
+    }
+    // Afterwards, so that the pictures above stay as they were before it was added.
+    for (const bool projector : {false, true}) {
+        forms::SetProjectorLook(projector);
+        bench::OpenMirrorScreen(true);
+        navigation::Go(navigation::Transition::MirrorBack);
+        saveShownPictures(dir, "curves");
+        simianaklasis().Hide();
     }
     return 0;
 }

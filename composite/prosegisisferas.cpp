@@ -3,9 +3,12 @@
 #include "app/forms/colors.h"
 #include "app/forms/format.h"
 #include "app/forms/lazy_screen.h"
+#include "app/forms/message_box.h"
 #include "app/forms/point_grab.h"
 #include "app/forms/program_end.h"
+#include "app/forms/screen_metrics.h"
 #include "app/navigation.h"
+#include "composite/rays_display.h"
 #include "composite/verantes_sfera.h"
 #include "geometry/dragged_points.h"
 #include "geometry/scene.h"
@@ -28,6 +31,48 @@ const char* const kLaterMirrorCaptions[] = {
 
 constexpr double kBoxLeft = 9360, kBoxWidth = 1455, kBoxHeight = 375;
 constexpr double kFirstBoxTop = 960, kBoxRowHeight = 360;
+
+// The screen covers the display. The drawing keeps 2.5 R above and below the axis and 2 R left
+// of the sphere's centre; its right edge follows from the display's shape, so that a unit is as
+// long across as up and circles stay round.
+void PlaceAndScale(Prosegisisferas& s) {
+    constexpr double R = geometry::kSphereRadius;
+    s.SetTop(0);
+    s.SetLeft(0);
+    s.SetWidth(Screen::Width());
+    s.SetHeight(Screen::Height());
+    const double unitsAcross = 5 * R * s.width() / s.height();
+    s.Scale(-2 * R, 2.5 * R, -2 * R + unitsAcross, -2.5 * R);
+    s.AutoRedraw = true;
+    s.Show();
+}
+
+// Read after PlaceAndScale, as the place beside the boxes depends on the scale.
+CompositeValues ValuesAsked(const Prosegisisferas& s) {
+    return {.initialAngle = s.HScroll1->Value(),
+            .mirrorAngle = s.HScroll2->Value(),
+            .mirrorsToTheLeft = s.Option1->isChecked(),
+            .maximumMirrors = s.HScroll3->Value(),
+            .besideMirrorBoxes = s.BesideMirrorBoxes()};
+}
+
+composite::RaysShown RaysAskedFor(const Prosegisisferas& s) {
+    composite::RaysShown shown{.firstMirrorRays =
+                                   s.zeropoint[Prosegisisferas::kFirstMirrorBox]->Value() == 1,
+                               .parabolas = s.Check1->Value() == 1,
+                               .legendClearX = s.BesideMirrorBoxes().x};
+    for (int k = 0; k < Prosegisisferas::kFirstMirrorBox; ++k)
+        shown.addedMirrorRays[k + 1] = s.zeropoint[k]->Value() == 1;
+    return shown;
+}
+
+// One box for each mirror built after the first. Each box is shown or hidden once a rebuild, as
+// every change of a box's visibility asks the display server where the pointer is. The texts
+// drawn after it keep clear of the boxes shown in the projector look.
+void ShowLaterMirrorBoxes(Prosegisisferas& s, int mirrorsBuilt) {
+    for (int k = 0; k < Prosegisisferas::kFirstMirrorBox; ++k)
+        s.zeropoint[k]->setVisible(k < mirrorsBuilt);
+}
 
 } // namespace
 
@@ -118,9 +163,24 @@ void Prosegisisferas::ShowMaximumMirrors() {
     Label3->setText(tr("Maximum number of mirrors=") + Format(HScroll3->Value(), "0"));
 }
 
+void Prosegisisferas::Build() {
+    for (;;) {
+        PlaceAndScale(*this);
+        const CompositeBuild built = BuildCompositeMirror(*this, ValuesAsked(*this));
+        chain_ = built.chain;
+        if (!built.eRunsOff)
+            break;
+        ShowLaterMirrorBoxes(*this, 0);
+        MsgBox(tr("Try a smaller angle"));
+        HScroll1->SetValue(chain_.radiusAngle - 1);
+    }
+    ShowLaterMirrorBoxes(*this, chain_.addedMirrors);
+    composite::DrawRaysAndParabolas(*this, chain_, RaysAskedFor(*this));
+}
+
 void Prosegisisferas::Rebuild() {
     Cls();
-    BuildCompositeMirror();
+    Build();
 }
 
 void Prosegisisferas::HScroll1_Change() {
@@ -154,7 +214,7 @@ void Prosegisisferas::Command2_Click() { End(); }
 void Prosegisisferas::Command3_Click() { ShowExplanations(); }
 
 std::vector<Point2> Prosegisisferas::draggableEnds() const {
-    const geometry::FirstMirrorEnds ends = geometry::EndsOfFirstMirror(TheCompositeMirror());
+    const geometry::FirstMirrorEnds ends = geometry::EndsOfFirstMirror(chain_);
     return {{ends.atInitialAngle.x, ends.atInitialAngle.y},
             {ends.atSumOfAngles.x, ends.atSumOfAngles.y}};
 }
@@ -175,3 +235,5 @@ Prosegisisferas& prosegisisferas() {
     static LazyScreen<Prosegisisferas> screen;
     return screen();
 }
+
+const geometry::CompositeMirror& TheCompositeMirror() { return prosegisisferas().Chain(); }

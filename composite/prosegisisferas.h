@@ -2,6 +2,7 @@
 
 #include "app/forms/controls.h"
 #include "app/forms/form.h"
+#include "geometry/composite_mirror.h"
 
 #include <array>
 #include <vector>
@@ -19,6 +20,14 @@ class Prosegisisferas : public forms::Form {
     Prosegisisferas();
     void Load() override;
     QString PictureCaption() const override;
+
+    // Places the screen over the display, builds the chain of mirrors for the controls' values
+    // and draws it with the rays and parabolas asked for over whatever the screen shows. When E
+    // runs off towards infinity it says so and lowers the INITIAL ANGLE, whose Change rebuilds
+    // the picture from inside this call; the build then starts over for the new angle.
+    void Build();
+    // The chain of the last build.
+    const geometry::CompositeMirror& Chain() const { return chain_; }
 
     forms::ScrollBar* HScroll1;
     forms::ScrollBar* HScroll2;
@@ -61,6 +70,11 @@ class Prosegisisferas : public forms::Form {
     // The ends of the first mirror the mouse can take, in the order of draggableEnds.
     enum DraggedEnd { EndAtInitialAngle, EndAtSumOfAngles };
     std::vector<forms::Point2> draggableEnds() const;
+
+    geometry::CompositeMirror chain_;
 };
 
 Prosegisisferas& prosegisisferas();
+
+// The chain of the composite mirror screen's last build.
+const geometry::CompositeMirror& TheCompositeMirror();

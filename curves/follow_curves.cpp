@@ -6,11 +6,11 @@
 #include "app/forms/message_box.h"
 #include "app/forms/screen_metrics.h"
 #include "curves/parastasi.h"
-#include "curves/simianaklasis.h"
 #include "geometry/angle_samples.h"
 #include "geometry/cut_sweep.h"
 #include "geometry/scene.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <deque>
 #include <vector>
@@ -52,13 +52,13 @@ class PointsAhead {
 };
 
 // A marker's frame is centred vertically on its curve, with its left edge at the sample's angle.
-void PlaceMarker(Simianaklasis& curves, forms::ShapeControl& marker, double angle, double value) {
+void PlaceMarker(forms::Form& curves, forms::ShapeControl& marker, double angle, double value) {
     const double height =
         curves.ToUser(QPointF(0, 0)).y - curves.ToUser(QPointF(0, marker.height())).y;
     curves.PlaceAt(marker, angle, value + static_cast<float>(height) / 2.0f);
 }
 
-void ShowDrawingWindow(Parastasi& diagram, Simianaklasis& curves, double r) {
+void ShowDrawingWindow(Parastasi& diagram, forms::Form& curves, double r) {
     diagram.ShowBeside(curves);
     diagram.ScaleToMirror(r);
     diagram.Line3.SetVisible(true);
@@ -123,27 +123,27 @@ class DrawingWindowBefore {
 
 // The user's input is kept out for the whole trace, except for the crossing messages and the
 // keys that pause and stop it.
-void FollowTheCurves() {
-    Scene& s = geometry::TheScene();
-    Simianaklasis& curves = simianaklasis();
-    Parastasi& diagram = parastasi();
+void FollowTheCurves(const CurveTrace& t) {
+    Scene& s = t.scene;
+    Parastasi& diagram = t.diagram;
     const DrawingWindowBefore before(diagram);
-    forms::RunningAnimation trace(curves);
-    curves.Shape2->show();
-    curves.Shape3->show();
-    ShowDrawingWindow(diagram, curves, s.radius);
+    forms::RunningAnimation trace(t.curves);
+    t.redMarker.show();
+    t.greenMarker.show();
+    ShowDrawingWindow(diagram, t.curves, s.radius);
     s.pi = 4 * std::atan(1.0);
     PointsAhead points(s);
     int i = 0;
     for (const geometry::SamplePoint sample : geometry::SamplePoints(s.initialAngle)) {
-        PlaceMarker(curves, *curves.Shape2, s.curveTheta[i], s.curveA[i]);
-        PlaceMarker(curves, *curves.Shape3, s.curveTheta[i], s.curveB[i]);
+        PlaceMarker(t.curves, t.redMarker, s.curveTheta[i], s.curveA[i]);
+        PlaceMarker(t.curves, t.greenMarker, s.curveTheta[i], s.curveB[i]);
         diagram.Cls();
         const std::vector<double> reached = points.ReachedAt(sample);
         SetLineWidths(diagram, reached.empty() ? 1 : 3);
         for (const double angle : reached) {
             diagram.Circle(0, 0, s.radius);
-            forms::MsgBox(Simianaklasis::tr("Angle at which the two points are joined= ") +
+            forms::MsgBox(QCoreApplication::translate(
+                              "Simianaklasis", "Angle at which the two points are joined= ") +
                           Format(angle, "0"));
         }
         DrawSample(diagram, s, s.curveTheta[i]);
@@ -152,8 +152,8 @@ void FollowTheCurves() {
             break;
         ++i;
     }
-    curves.Shape2->hide();
-    curves.Shape3->hide();
+    t.redMarker.hide();
+    t.greenMarker.hide();
     diagram.HideTracingLines();
     if (trace.Stopped())
         before.Restore();

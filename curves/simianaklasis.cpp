@@ -6,14 +6,75 @@
 #include "app/forms/program_end.h"
 #include "app/forms/screen_metrics.h"
 #include "app/navigation.h"
+#include "curves/deyteroshmio.h"
+#include "curves/etiketa.h"
 #include "curves/follow_curves.h"
 #include "curves/mirror_problem.h"
+#include "curves/parastasi.h"
+#include "geometry/angle_samples.h"
+#include "geometry/scene.h"
+
+#include <cmath>
 
 using namespace forms;
 using navigation::Transition;
 
+using geometry::Scene;
+
 namespace {
+
 QFont timesNewRoman() { return DesignedFont("Times New Roman", 11.25); }
+
+void LayOutCurvesWindow(Simianaklasis& curves) {
+    curves.SetTop(0);
+    curves.SetLeft(0);
+    curves.AutoRedraw = true;
+    curves.setEnabled(true);
+    curves.SetWidth(Screen::Width() / 1.8);
+    curves.SetHeight(Screen::Height() / 1.2);
+    curves.Scale(-200, 180, 200, -180);
+    curves.Show();
+}
+
+void ShowMirrorWindow(Parastasi& diagram, Simianaklasis& curves, int r) {
+    diagram.ShowBeside(curves);
+    diagram.ScaleToMirror(r);
+    // The window comes back from the mirror screen's angle diagram or from a finished trace.
+    diagram.Cls();
+    diagram.HideTracingLines();
+    diagram.Circle(0, 0, r);
+}
+
+void LayOutLegendWindow(Etiketa& legend, Simianaklasis& curves, const Parastasi& diagram) {
+    legend.Accompany(curves);
+    legend.SetLeft(curves.Width());
+    legend.SetWidth(Screen::Width() - curves.Width());
+    legend.SetHeight(Screen::Height() - diagram.Height());
+    legend.Scale(-200, 180, 0, -20);
+    legend.SetTop(diagram.Height() + curves.Top());
+    legend.Show();
+    legend.AutoRedraw = true;
+}
+
+// Line controls the curve tracing moves later; until then they rest at the point at 80 degrees,
+// shown only where that point is one of the samples, on the first arc.
+void SetTracingLines(Parastasi& diagram, const Scene& scene, double left) {
+    constexpr int kRestingDegrees = 80;
+    diagram.SetTop(0);
+    diagram.SetLeft(left);
+    const double r = scene.radius;
+    const double qx = r * std::cos(scene.Radians(kRestingDegrees));
+    const double qy = r * std::sin(scene.Radians(kRestingDegrees));
+    diagram.Line3.SetEnds(0, 0, qx, qy);
+    diagram.Line2.SetEnds(scene.ax, scene.ay, qx, qy);
+    diagram.Line1.SetEnds(scene.bx, scene.by, qx, qy);
+    const bool sampled = geometry::IsSampled(kRestingDegrees, scene.initialAngle);
+    for (forms::LineControl* line : {&diagram.Line1, &diagram.Line2, &diagram.Line3})
+        line->SetVisible(sampled);
+    diagram.Circle(0, 0, r);
+    diagram.Circle(0, 0, r);
+}
+
 } // namespace
 
 Simianaklasis::Simianaklasis() : Form(tr("CURVES FOR THE ANGLES"), Qt::white) {
@@ -57,9 +118,25 @@ void Simianaklasis::Command3_Click() { navigation::Go(Transition::CurvesBack); }
 
 void Simianaklasis::Command4_Click() { End(); }
 
-void Simianaklasis::Command5_Click() { FollowTheCurves(); }
+void Simianaklasis::Command5_Click() {
+    FollowTheCurves({*this, *Shape2, *Shape3, parastasi(), geometry::TheScene()});
+}
 
 Simianaklasis& simianaklasis() {
     static LazyScreen<Simianaklasis> screen;
     return screen();
+}
+
+void ShowAngleCurves() {
+    Scene& scene = geometry::TheScene();
+    Simianaklasis& curves = simianaklasis();
+    LayOutCurvesWindow(curves);
+    Parastasi& diagram = parastasi();
+    ShowMirrorWindow(diagram, curves, scene.radius);
+    Etiketa& legend = etiketa();
+    LayOutLegendWindow(legend, curves, diagram);
+    SampleAngleCurves(scene);
+    DrawAngleCurves(curves, scene, curves.ButtonRow());
+    DrawAngleCurvesLegend(legend);
+    SetTracingLines(diagram, scene, curves.Width());
 }

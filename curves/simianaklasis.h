@@ -38,3 +38,8 @@ class Simianaklasis : public forms::Form {
 };
 
 Simianaklasis& simianaklasis();
+
+// Opens the curves screen with the drawing window and the legend window beside it: the angles at
+// each point of the mirror towards A and towards B, for the A and B that the scene holds, in its
+// units. The samples are kept on the scene for the curve tracing.
+void ShowAngleCurves();

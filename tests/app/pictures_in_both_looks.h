@@ -1,6 +1,6 @@
 #pragma once
 
-#include "composite/verantes_sfera.h"
+#include "composite/prosegisisferas.h"
 #include "curves/etiketa.h"
 #include "curves/parastasi.h"
 #include "mirror/tomes.h"

@@ -1,5 +1,5 @@
 #include "app/forms/projector_look.h"
-#include "composite/verantes_sfera.h"
+#include "composite/prosegisisferas.h"
 #include "curves/etiketa.h"
 #include "curves/parastasi.h"
 #include "explain/explananaklasis.h"

@@ -1,7 +1,7 @@
 #include "app/forms/screen_metrics.h"
-#include "curves/deyteroshmio.h"
 #include "curves/etiketa.h"
 #include "curves/parastasi.h"
+#include "curves/simianaklasis.h"
 #include "geometry/scene.h"
 #include "tests/mirror/start_values.h"
 #include "tests/support/recording.h"

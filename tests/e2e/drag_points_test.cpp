@@ -4,7 +4,7 @@
 #include "app/forms/format.h"
 #include "app/forms/input_blocker.h"
 #include "app/forms/message_box.h"
-#include "composite/verantes_sfera.h"
+#include "composite/prosegisisferas.h"
 #include "geometry/dragged_points.h"
 #include "geometry/scene.h"
 #include "mirror/anaklasis.h"

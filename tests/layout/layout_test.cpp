@@ -3,7 +3,7 @@
 #include "app/forms/frame_pause.h"
 #include "app/forms/message_box.h"
 #include "app/forms/projector_look.h"
-#include "composite/verantes_sfera.h"
+#include "composite/prosegisisferas.h"
 #include "curves/etiketa.h"
 #include "curves/parastasi.h"
 #include "mirror/tomes.h"

@@ -8,8 +8,8 @@
 #include "app/forms/program_end.h"
 #include "app/forms/screen_metrics.h"
 #include "app/navigation.h"
+#include "composite/composite_chain.h"
 #include "composite/rays_display.h"
-#include "composite/verantes_sfera.h"
 #include "geometry/dragged_points.h"
 #include "geometry/scene.h"
 

@@ -6,7 +6,7 @@
 #include "app/forms/program_end.h"
 #include "app/forms/screen_metrics.h"
 #include "app/navigation.h"
-#include "curves/deyteroshmio.h"
+#include "curves/angle_curves.h"
 #include "curves/etiketa.h"
 #include "curves/follow_curves.h"
 #include "curves/mirror_problem.h"

@@ -175,7 +175,7 @@
 <context>
     <name>Etiketa</name>
     <message>
-        <location filename="../curves/deyteroshmio.cpp" line="+73"/>
+        <location filename="../curves/angle_curves.cpp" line="+73"/>
         <location line="+3"/>
         <source>The angle of a radius of a point on the circle</source>
         <translation>Η γωνία της ακτίνας ενός σημείου του κύκλου</translation>
@@ -546,7 +546,7 @@
         <translation>Η μαύρη παραβολή έχει εστία το E</translation>
     </message>
     <message>
-        <location filename="../composite/verantes_sfera.cpp" line="+63"/>
+        <location filename="../composite/composite_chain.cpp" line="+63"/>
         <source>Show incident and</source>
         <translation>Εμφάνιση προσπιπτουσών και</translation>
     </message>

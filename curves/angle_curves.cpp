@@ -1,8 +1,8 @@
-#include "curves/deyteroshmio.h"
+#include "curves/angle_curves.h"
 
 #include "app/forms/canvas.h"
+#include "curves/axes.h"
 #include "curves/etiketa.h"
-#include "curves/tikmarkia.h"
 #include "geometry/angle_samples.h"
 #include "geometry/scene.h"
 

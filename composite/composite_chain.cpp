@@ -1,4 +1,4 @@
-#include "composite/verantes_sfera.h"
+#include "composite/composite_chain.h"
 
 #include "app/forms/colors.h"
 #include "app/forms/format.h"

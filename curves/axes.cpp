@@ -1,4 +1,4 @@
-#include "curves/tikmarkia.h"
+#include "curves/axes.h"
 
 #include "app/forms/canvas.h"
 #include "app/forms/format.h"

@@ -1,4 +1,4 @@
-#include "curves/tikmarkia.h"
+#include "curves/axes.h"
 #include "tests/support/recording.h"
 #include "tests/support/test_form.h"
 

@@ -13,12 +13,11 @@ void DrawLine(forms::Canvas& canvas, geometry::PlanePoint from, geometry::PlaneP
 void DrawPolygonCircle(forms::Canvas& canvas, double centreX, double radius, int pieces,
                        const QColor& color) {
     const double step = 2 * std::numbers::pi / pieces;
-    const auto rim = [&](int k) {
-        return geometry::PlanePoint{radius * std::cos(step * k) + centreX,
-                                    radius * std::sin(step * k)};
-    };
-    for (int k = 1; k <= pieces; ++k)
-        DrawLine(canvas, rim(k), rim(k + 1), color);
+    std::vector<forms::Point2> corners;
+    corners.reserve(pieces + 1);
+    for (int k = 1; k <= pieces + 1; ++k)
+        corners.push_back({radius * std::cos(step * k) + centreX, radius * std::sin(step * k)});
+    canvas.Polyline(std::move(corners), color);
 }
 
 double RightEdge(const forms::Canvas& canvas) { return canvas.ScaleLeft() + canvas.ScaleWidth(); }

@@ -286,8 +286,8 @@ void Canvas::takeStateOf(const Mark& mark) {
 // darkens its smoothed edges, so that the line comes out thicker; only the last copy, the one on
 // top, is drawn there.
 std::vector<bool> Canvas::linesDrawnAgainLater() const {
-    using Key = std::tuple<double, double, double, double, QRgb, int, int, bool, double, double,
-                           double, double>;
+    using Key =
+        std::tuple<std::vector<Point2>, QRgb, int, int, bool, double, double, double, double>;
     std::set<Key> later;
     std::vector<bool> again(marks_.size(), false);
     for (std::size_t i = marks_.size(); i-- > 0;) {
@@ -296,9 +296,18 @@ std::vector<bool> Canvas::linesDrawnAgainLater() const {
             continue;
         const DrawOp& op = mark.op;
         const UserScale s = mark.scale.value_or(UserScale{0, 0, 0, 0});
-        const Key key{
-            op.x1, op.y1, op.x2, op.y2, op.color.rgba(), op.width, op.style, mark.scale.has_value(),
-            s.x1,  s.y1,  s.x2,  s.y2};
+        std::vector<Point2> corners = mark.corners;
+        if (corners.empty())
+            corners = {{op.x1, op.y1}, {op.x2, op.y2}};
+        const Key key{std::move(corners),
+                      op.color.rgba(),
+                      op.width,
+                      op.style,
+                      mark.scale.has_value(),
+                      s.x1,
+                      s.y1,
+                      s.x2,
+                      s.y2};
         again[i] = !later.insert(key).second;
     }
     return again;
@@ -351,7 +360,7 @@ void Canvas::drawMark(const Mark& mark) {
     record(mark);
     switch (mark.op.kind) {
     case DrawOp::Kind::Line:
-        return drawLine(mark);
+        return mark.corners.empty() ? drawLine(mark) : drawPolyline(mark);
     case DrawOp::Kind::Circle:
         return mark.op.isArc ? drawArc(mark) : drawCircle(mark);
     case DrawOp::Kind::PSet:
@@ -376,7 +385,15 @@ void Canvas::record(const Mark& mark) {
         return;
     if (op.kind == DrawOp::Kind::Print)
         op.bounds = textBoxOf(mark, textGrowth());
-    recording_->push_back(std::move(op));
+    if (mark.corners.empty())
+        return recording_->push_back(std::move(op));
+    for (std::size_t k = 1; k < mark.corners.size(); ++k) {
+        op.x1 = mark.corners[k - 1].x;
+        op.y1 = mark.corners[k - 1].y;
+        op.x2 = mark.corners[k].x;
+        op.y2 = mark.corners[k].y;
+        recording_->push_back(op);
+    }
 }
 
 std::optional<QLineF> Canvas::clippedPixels(double x1, double y1, double x2, double y2,
@@ -396,12 +413,42 @@ void Canvas::Line(double x1, double y1, double x2, double y2, const QColor& colo
     CurrentY = y2;
 }
 
+void Canvas::Polyline(std::vector<Point2> corners, const QColor& color) {
+    if (corners.size() < 2)
+        return;
+    Mark mark = markOf({.kind = DrawOp::Kind::Line,
+                        .x1 = corners.front().x,
+                        .y1 = corners.front().y,
+                        .x2 = corners.back().x,
+                        .y2 = corners.back().y,
+                        .color = color});
+    const Point2 last = corners.back();
+    mark.corners = std::move(corners);
+    draw(std::move(mark));
+    CurrentX = last.x;
+    CurrentY = last.y;
+}
+
 void Canvas::drawLine(const Mark& mark) {
     const DrawOp& op = mark.op;
     const QPen linePen = pen(mark);
     if (const auto pixels = clippedPixels(op.x1, op.y1, op.x2, op.y2, linePen.width()))
         queueLine(*pixels, linePen);
     else
+        paint({});
+}
+
+void Canvas::drawPolyline(const Mark& mark) {
+    const QPen linePen = pen(mark);
+    bool drawn = false;
+    for (std::size_t k = 1; k < mark.corners.size(); ++k) {
+        const Point2 from = mark.corners[k - 1], to = mark.corners[k];
+        if (const auto pixels = clippedPixels(from.x, from.y, to.x, to.y, linePen.width())) {
+            queueLine(*pixels, linePen);
+            drawn = true;
+        }
+    }
+    if (!drawn)
         paint({});
 }
 

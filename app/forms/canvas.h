@@ -64,6 +64,9 @@ class Canvas {
 
     void Line(double x1, double y1, double x2, double y2);
     void Line(double x1, double y1, double x2, double y2, const QColor& color);
+    // Lines from each corner to the next, drawn as Line draws them; a circle of hundreds of sides
+    // is one mark to keep and draw again instead of hundreds.
+    void Polyline(std::vector<Point2> corners, const QColor& color);
     void Circle(double x, double y, double radius);
     void Circle(double x, double y, double radius, const QColor& color);
     // An arc counter-clockwise from start to end (radians from +x); a negative start or end
@@ -153,6 +156,7 @@ class Canvas {
         bool autoRedraw = false;
         bool smoothEdges = true;
         std::optional<ClearedCircle> keepsOff; // labels only
+        std::vector<Point2> corners;           // polylines only; their op is a Line
     };
 
     UserScale scale() const;
@@ -161,6 +165,7 @@ class Canvas {
     void redrawMark(const Mark& mark);
     void drawMark(const Mark& mark);
     void drawLine(const Mark& mark);
+    void drawPolyline(const Mark& mark);
     void drawCircle(const Mark& mark);
     void drawArc(const Mark& mark);
     void drawDot(const Mark& mark);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <compare>
 #include <optional>
 
 namespace forms {
 
 struct Point2 {
     double x = 0, y = 0;
+    auto operator<=>(const Point2&) const = default;
 };
 
 struct Segment {

@@ -1,6 +1,8 @@
+#include "app/forms/projector_look.h"
 #include "app/forms/screen_metrics.h"
 #include "tests/support/test_form.h"
 
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <cmath>
@@ -214,5 +216,73 @@ TEST_F(CanvasTest, RecorderKeepsUserCoordinatesColourAndPen) {
     EXPECT_EQ(recording[2].x1, -1);
     EXPECT_EQ(recording[3].kind, DrawOp::Kind::Cls);
 }
+
+// A pentagon with two corners off the picture, so that some sides are cut and one is not drawn.
+const std::vector<forms::Point2> kPentagon{{-8, -4}, {15, -2}, {12, 9}, {0, 4}, {-9, 3}, {-8, -4}};
+
+void DrawSidesOneByOne(forms::Canvas& canvas, const std::vector<forms::Point2>& corners) {
+    for (std::size_t k = 1; k < corners.size(); ++k)
+        canvas.Line(corners[k - 1].x, corners[k - 1].y, corners[k].x, corners[k].y, kBlue);
+}
+
+// What a vector file or a printed page of the canvas shows.
+QImage OnPaper(forms::Canvas& canvas) {
+    QImage paper(200, 100, QImage::Format_ARGB32_Premultiplied);
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    canvas.PaintPicture(painter);
+    return paper;
+}
+
+class PolylineTest : public CanvasTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    void SetUp() override {
+        forms::SetProjectorLook(GetParam());
+        CanvasTest::SetUp();
+        sides.Scale(-10, 5, 10, -5);
+        sides.AutoRedraw = true;
+        for (TestForm* canvas : {&form, &sides}) {
+            canvas->DrawWidth = 2;
+            canvas->DrawStyle = forms::Dash;
+        }
+    }
+    // The pictures are drawn again in the designed look, with nothing left to record them.
+    void TearDown() override {
+        form.SetRecorder(nullptr);
+        sides.SetRecorder(nullptr);
+        forms::SetProjectorLook(false);
+    }
+
+    TestForm sides;
+};
+
+TEST_P(PolylineTest, DrawsAndRecordsAsItsSidesDrawnOneByOne) {
+    forms::DrawRecording polyline, oneByOne;
+    form.SetRecorder(&polyline);
+    sides.SetRecorder(&oneByOne);
+    form.Polyline(kPentagon, kBlue);
+    DrawSidesOneByOne(sides, kPentagon);
+    EXPECT_EQ(image(), sides.ScreenImage());
+    ASSERT_EQ(polyline.size(), oneByOne.size());
+    for (std::size_t k = 0; k < polyline.size(); ++k) {
+        EXPECT_EQ(polyline[k].kind, DrawOp::Kind::Line);
+        EXPECT_EQ(std::tie(polyline[k].x1, polyline[k].y1, polyline[k].x2, polyline[k].y2),
+                  std::tie(oneByOne[k].x1, oneByOne[k].y1, oneByOne[k].x2, oneByOne[k].y2));
+        EXPECT_EQ(std::tie(polyline[k].color, polyline[k].width, polyline[k].style),
+                  std::tie(oneByOne[k].color, oneByOne[k].width, oneByOne[k].style));
+    }
+    EXPECT_EQ(std::tie(form.CurrentX, form.CurrentY), std::tie(sides.CurrentX, sides.CurrentY));
+}
+
+// Paper darkens smoothed edges drawn twice, so a polyline drawn again is put on it once.
+TEST_P(PolylineTest, DrawnTwiceComesOutOnPaperAsItsSidesDrawnOnce) {
+    form.Polyline(kPentagon, kBlue);
+    form.Polyline(kPentagon, kBlue);
+    DrawSidesOneByOne(sides, kPentagon);
+    EXPECT_EQ(OnPaper(form), OnPaper(sides));
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, PolylineTest, ::testing::Values(false, true),
+                         [](const auto& look) { return look.param ? "Projector" : "Designed"; });
 
 } // namespace

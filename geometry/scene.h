@@ -7,7 +7,6 @@ namespace geometry {
 inline constexpr int kCurveSamples = 401;
 inline constexpr int kPointCoordinates = 301;
 inline constexpr int kPointAngles = 21;
-inline constexpr int kScanIntercepts = 501;
 
 // The concave-mirror problem: a mirror circle of radius R around the origin O, a point A placed
 // by the initial angle, a point B on the positive x axis, and everything the screens compute
@@ -36,7 +35,6 @@ struct Scene {
     std::array<double, kPointAngles> pointAngle{};
     std::array<double, kPointAngles> pointDoubleReflection{};
 
-    std::array<double, kScanIntercepts> scanInterceptX{};
     double zoomFactor = 0;
     double zoomCenterX = 0;
     double zoomCenterY = 0;
@@ -63,7 +61,6 @@ struct Scene {
     double DoubleReflectionAt(double t) const;
 
     // See reflection_search.cpp.
-    double BisectorTestAt(double m, double c, double theta) const;
     void FindReflectionPoints();
 };
 

@@ -43,17 +43,12 @@ class Sweep {
         const std::vector<double> points = geometry::ReflectionAnglesOn(s_, arc);
         auto next = points.begin();
         double e = 0;
-        if (cut_ == Cut::Second)
-            s_.scanInterceptX[0] = 0;
         for (int k = 1;; ++k) {
             const double t = arc.from + (k - 1) * step_;
             if (t < arc.to)
                 break;
-            if (const std::optional<double> intercept = geometry::ReflectedInterceptAt(s_, t)) {
+            if (const std::optional<double> intercept = geometry::ReflectedInterceptAt(s_, t))
                 e = *intercept;
-                if (cut_ == Cut::Second && k < geometry::kScanIntercepts)
-                    s_.scanInterceptX[k] = e;
-            }
             if (e >= -s_.radius)
                 ShowFrame(t, e);
             for (; next != points.end() && *next > t + step_; ++next)

@@ -111,22 +111,5 @@ TEST(FindReflectionPoints, RewritesOnlyTheEntriesOfItsPoints) {
     }
 }
 
-// The ratio test of the angle-bisector theorem changes sign at every reflection point and
-// wherever P crosses line AB.
-TEST(BisectorTestAt, ChangesSignAtReflectionPointsAndOnLineAB) {
-    Scene scene = MirrorOfRadius10();
-    scene.PlaceAandB(70, 50, 135);
-    const double m = -scene.ay / (scene.bx - scene.ax);
-    const double c = scene.ay - m * scene.ax;
-    const double reflectionPoints[] = {-103.374852112, 127.329306215};
-    const double lineABMeetsMirror[] = {-13.581401281, 140.683037091};
-    for (double degrees :
-         {reflectionPoints[0], reflectionPoints[1], lineABMeetsMirror[0], lineABMeetsMirror[1]}) {
-        const double before = scene.BisectorTestAt(m, c, (degrees - 0.001) * kDegree);
-        const double after = scene.BisectorTestAt(m, c, (degrees + 0.001) * kDegree);
-        EXPECT_LT(before * after, 0) << degrees;
-    }
-}
-
 } // namespace
 } // namespace geometry

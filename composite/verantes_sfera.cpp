@@ -79,7 +79,6 @@ void DrawFirstMirrorTexts(Prosegisisferas& s, const geometry::CompositeMirror& c
 // to start over for the new angle and returns false.
 bool StartPicture(Prosegisisferas& s) {
     geometry::CompositeMirror& chain = TheCompositeMirror();
-    geometry::TheScene().pi = 4 * std::atan(1.0);
     PlaceAndScale(s);
     DrawSphere(s);
     chain.PlaceFirstMirror(s.HScroll1->Value(), s.HScroll2->Value(), MirrorsToTheLeft(s));

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 
 namespace geometry {
 
 SweptArc FirstCutArc(const Scene& scene) { return {scene.Radians(scene.initialAngle), 0}; }
 
 SweptArc SecondCutArc(const Scene& scene) {
-    return {scene.Radians(scene.initialAngle) - scene.pi, -scene.pi};
+    return {scene.Radians(scene.initialAngle) - std::numbers::pi, -std::numbers::pi};
 }
 
 // The law of reflection holds wherever A lies; a direction built from the angle between PA and

@@ -149,6 +149,7 @@ void Scene::FindReflectionPoints() {
         pointAngle[pointCount] = phi;
         pointDoubleReflection[pointCount] = DoubleReflectionAt(phi);
     };
+    using std::numbers::pi;
     const double directionOfA = Radians(initialAngle);
     search.ScanArc(-pi, directionOfA - pi, store); // second-cut arc
     search.ScanArc(0, directionOfA, store);        // first-cut arc

@@ -15,10 +15,7 @@ void Scene::PlaceAandB(int protosimio, int deyterosimio, int allagigonias) {
     by = 0;
 }
 
-void Scene::SetUnits() {
-    pi = 4 * std::atan(1.0);
-    radius = 10;
-}
+void Scene::SetUnits() { radius = 10; }
 
 Scene& TheScene() {
     static Scene scene;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <numbers>
 
 namespace geometry {
 
@@ -13,7 +14,6 @@ inline constexpr int kPointAngles = 21;
 // from them. Coordinates are in tenths of the radius, angles in radians unless named degrees.
 // Every value starts at 0 and keeps whatever it was last given.
 struct Scene {
-    double pi = 0;
     int radius = 0;
 
     double ax = 0;
@@ -50,10 +50,11 @@ struct Scene {
     // Scroll-bar values: A at protosimio/100 of the radius in the direction allagigonias
     // (degrees), B at deyterosimio/100 of the radius on the positive x axis.
     void PlaceAandB(int protosimio, int deyterosimio, int allagigonias);
-    // Degrees in the scene's own pi, which is 0 until the screens set it.
-    double Radians(double degrees) const { return degrees * pi / 180; }
+    // Multiplied before dividing, unlike geometry::Radians: the last bit of every angle of the
+    // concave-mirror pictures depends on that order.
+    double Radians(double degrees) const { return degrees * std::numbers::pi / 180; }
 
-    // The units the concave-mirror screens draw in: pi as they compute it, a radius of 10.
+    // The units the concave-mirror screens draw in: a radius of 10.
     void SetUnits();
 
     // Angles at the mirror point P(t) = (R cos t, R sin t); see angles.cpp.

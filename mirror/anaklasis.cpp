@@ -16,6 +16,8 @@
 #include "mirror/school_theory.h"
 #include "mirror/tomes.h"
 
+#include <numbers>
+
 using namespace forms;
 
 namespace {
@@ -82,7 +84,7 @@ void Anaklasis::Load() {
     Label1->setText(PointCaption(1, protosimio->Value(), "0"));
     Label2->setText(PointCaption(2, DEYTEROSIMIO->Value(), "0.00"));
     Label3->setText(InitialAngleCaption(Allagigonias->Value()));
-    Label5->setText(tr("Angle =") + Format(geometry::TheScene().pi / deltagonia->Value(), "0.00"));
+    Label5->setText(tr("Angle =") + Format(std::numbers::pi / deltagonia->Value(), "0.00"));
     paristano();
 }
 

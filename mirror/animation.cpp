@@ -11,10 +11,12 @@
 #include "mirror/mirror_solution.h"
 
 #include <cmath>
+#include <numbers>
 
 using forms::Format;
 using forms::RGB;
 using geometry::Scene;
+using std::numbers::pi;
 
 namespace {
 
@@ -39,20 +41,20 @@ void PlaceScreen(Anaklasis& screen, double r) {
 
 void ListPoints(Anaklasis& screen, const Scene& s) {
     const double r = s.radius;
-    const QString following = Format(180 * (s.pi - TowardsA(s)) / s.pi, "0.00");
+    const QString following = Format(180 * (pi - TowardsA(s)) / pi, "0.00");
     for (int i = 1; i <= s.pointCount; ++i) {
         const QString cut = s.pointY[i] > 0 ? Anaklasis::tr("First Cut & Following angle= ")
                                             : Anaklasis::tr("Second Cut & Following angle= ");
         screen.PrintAt(-0.5 * r, -2 * r + i * r / 6,
                        cut + following + Anaklasis::tr("               2*REFLECTION=") +
-                           Format(s.pointDoubleReflection[i] * 180 / s.pi, "0.00"));
+                           Format(s.pointDoubleReflection[i] * 180 / pi, "0.00"));
     }
 }
 
 void DrawCutArcs(Anaklasis& screen, const Scene& s) {
     screen.DrawWidth = 2;
     screen.Circle(0, 0, s.radius, RGB(0, 0, 255), 0, TowardsA(s));
-    screen.Circle(0, 0, s.radius, RGB(155, 155, 0), s.pi, 2 * s.pi - (s.pi - TowardsA(s)));
+    screen.Circle(0, 0, s.radius, RGB(155, 155, 0), pi, 2 * pi - (pi - TowardsA(s)));
     screen.DrawWidth = 1;
 }
 

@@ -79,5 +79,4 @@ void DrawMirrorWithAngleDiagram() {
     diagram.Line(0, 0, r * std::cos(towardsA), r * std::sin(towardsA));
     diagram.Line(0, 0, r, 0);
     diagram.Circle(0, 0, r);
-    scene.pi = 4 * std::atan(1.0);
 }

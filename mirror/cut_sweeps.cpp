@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 using forms::RGB;
@@ -37,7 +38,8 @@ struct Point {
 class Sweep {
   public:
     Sweep(Cut cut, Scene& scene, Anaklasis& screen, forms::RunningAnimation& animation)
-        : cut_(cut), s_(scene), screen_(screen), animation_(animation), step_(-scene.pi / 180) {}
+        : cut_(cut), s_(scene), screen_(screen), animation_(animation),
+          step_(-std::numbers::pi / 180) {}
 
     void Run(SweptArc arc) {
         const std::vector<double> points = geometry::ReflectionAnglesOn(s_, arc);

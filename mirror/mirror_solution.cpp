@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 using forms::Format;
 using forms::RGB;
@@ -59,7 +60,7 @@ void ListPoints(Anaklasis& screen, const Scene& s) {
         screen.PrintAt(-0.4 * r, -2 * r + k * r / 6,
                        CutLabel(k, s.pointCount) + Format(180 - s.initialAngle, "0.00") +
                            Anaklasis::tr("       2*REFLECTION= ") +
-                           Format(s.pointDoubleReflection[k] * 180 / s.pi, "0.00"));
+                           Format(s.pointDoubleReflection[k] * 180 / std::numbers::pi, "0.00"));
 }
 
 void DrawLabelsAndArcs(Anaklasis& screen, const Scene& s) {
@@ -68,7 +69,7 @@ void DrawLabelsAndArcs(Anaklasis& screen, const Scene& s) {
     const double towardsA = s.Radians(s.initialAngle);
     screen.DrawWidth = 2;
     screen.Circle(0, 0, s.radius, RGB(0, 0, 255), 0, towardsA);
-    screen.Circle(0, 0, s.radius, RGB(155, 155, 0), s.pi, s.pi + towardsA);
+    screen.Circle(0, 0, s.radius, RGB(155, 155, 0), std::numbers::pi, std::numbers::pi + towardsA);
     screen.DrawWidth = 1;
 }
 

@@ -9,6 +9,7 @@
 #include "mirror/tomes.h"
 
 #include <cmath>
+#include <numbers>
 
 using forms::RGB;
 using geometry::PlanePoint;
@@ -37,9 +38,9 @@ void DrawSchoolTheory(double axisAngle) {
     geometry::Scene& s = geometry::TheScene();
     Anaklasis& mirror = anaklasis();
     // The pole lies opposite the direction that the scroll bar gives.
-    const double psi = -(s.pi - s.Radians(axisAngle));
+    const double psi = -(std::numbers::pi - s.Radians(axisAngle));
     mirror.Label4->setText(Anaklasis::tr("angle of axis= ") +
-                           forms::Format(psi * 180 / s.pi, "0.0"));
+                           forms::Format(psi * 180 / std::numbers::pi, "0.0"));
 
     const geometry::OpticalAxis axis{psi, static_cast<double>(s.radius)};
     const PlanePoint a{s.ax, s.ay};

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 using forms::RGB;
@@ -117,8 +118,9 @@ void DrawSmallAngleBunch(double psi) {
     const Scene& s = geometry::TheScene();
     Anaklasis& mirror = anaklasis();
     Tomes& zoom = tomes();
-    const double delta = s.pi / (4 * mirror.deltagonia->Value());
-    mirror.Label5->setText(Anaklasis::tr("angle= ") + forms::Format(delta * 180 / s.pi, "0.00"));
+    const double delta = std::numbers::pi / (4 * mirror.deltagonia->Value());
+    mirror.Label5->setText(Anaklasis::tr("angle= ") +
+                           forms::Format(delta * 180 / std::numbers::pi, "0.00"));
 
     const BunchCanvases on{mirror, zoom, CurrentZoomSquare(s), s.imageIsVirtual};
     std::vector<ReflectedRay> rays;

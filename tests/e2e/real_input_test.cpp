@@ -131,7 +131,6 @@ CurveValues curveValuesAt(const geometry::Scene& scene, double degrees) {
 
 TEST_F(RealInput, BothProblemsFromTheIntroduction) {
     geometry::Scene scene;
-    scene.pi = std::numbers::pi;
     scene.radius = 10;
     scene.PlaceAandB(70, 50, 135);
     const QRect drawing(0, 150, display.width(), display.height() - 150);

@@ -246,7 +246,6 @@ void ExpectEveryReferenceRootStored(const Scene& scene, const std::string& where
 
 TEST(ReflectionSearchGrid, StoresExactlyTheReflectionPointsOfTheArcs) {
     Scene scene;
-    scene.pi = 4 * std::atan(1.0);
     scene.radius = 10;
     for (const Setting& setting : GridOfSettings()) {
         scene.PlaceAandB(setting.protosimio, setting.deyterosimio, setting.initialAngle);

@@ -15,7 +15,6 @@ constexpr double kDegree = std::numbers::pi / 180;
 
 Scene MirrorOfRadius10() {
     Scene scene;
-    scene.pi = 4 * std::atan(1.0);
     scene.radius = 10;
     return scene;
 }

@@ -12,11 +12,13 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <numbers>
 #include <string>
 #include <vector>
 
 using forms::DrawOp;
 using forms::DrawRecording;
+using std::numbers::pi;
 
 namespace {
 
@@ -126,18 +128,18 @@ std::string CheckReflectionPoints(const geometry::Scene& s) {
     if (s.pointCount < 0 || s.pointCount > geometry::kMaxReflectionPoints)
         return "pointCount " + std::to_string(s.pointCount) + " outside the lists";
     const double r = s.radius;
-    const double firstCutEnd = s.initialAngle * s.pi / 180;
+    const double firstCutEnd = s.initialAngle * pi / 180;
     double previous = -std::numeric_limits<double>::infinity();
     for (int k = 1; k <= s.pointCount; ++k) {
         const std::string point = "point " + std::to_string(k) + " at " +
-                                  std::to_string(s.pointAngle[k] * 180 / s.pi) + " degrees: ";
+                                  std::to_string(s.pointAngle[k] * 180 / pi) + " degrees: ";
         const double phi = s.pointAngle[k];
         const double px = s.pointX[k], py = s.pointY[k];
         if (!(phi > previous))
             return point + "not after the point before it";
         previous = phi;
         const bool onFirstCut = phi > 0 && phi < firstCutEnd;
-        const bool onSecondCut = phi > -s.pi && phi < firstCutEnd - s.pi;
+        const bool onSecondCut = phi > -pi && phi < firstCutEnd - pi;
         if (!onFirstCut && !onSecondCut)
             return point + "off both mirror arcs";
         if (std::abs(px - r * std::cos(phi)) > 1e-12 || std::abs(py - r * std::sin(phi)) > 1e-12)
@@ -148,7 +150,7 @@ std::string CheckReflectionPoints(const geometry::Scene& s) {
             return point + "the radius does not bisect APB: A at " + std::to_string(towardsA) +
                    ", B at " + std::to_string(towardsB) + " radians from PO";
         // The stored angle is taken between the lines, so never more than a right angle.
-        const double reflection = std::min(std::abs(towardsA), s.pi - std::abs(towardsA));
+        const double reflection = std::min(std::abs(towardsA), pi - std::abs(towardsA));
         if (!(std::abs(s.pointDoubleReflection[k] - 2 * reflection) <= 1e-9))
             return point + "stored double reflection " +
                    std::to_string(s.pointDoubleReflection[k]) + " instead of " +

@@ -36,7 +36,7 @@ std::vector<double> ReflectionAnglesOn(const Scene& scene, SweptArc arc) {
     search.FindReflectionPoints();
     std::vector<double> angles;
     for (int k = 1; k <= search.pointCount; ++k) {
-        const double angle = search.pointAngle[k];
+        const double angle = search.point[k].angle;
         if (angle > arc.to && angle < arc.from)
             angles.push_back(angle);
     }

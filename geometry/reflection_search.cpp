@@ -140,14 +140,9 @@ void Scene::FindReflectionPoints() {
     pointCount = 0;
     const ArcSearch search(*this);
     const auto store = [this, &search](double phi) {
-        if (pointCount == kMaxReflectionPoints || search.IsOnLineAB(phi)) {
-            return;
+        if (!search.IsOnLineAB(phi)) {
+            AddReflectionPoint(phi);
         }
-        ++pointCount;
-        pointX[pointCount] = radius * std::cos(phi);
-        pointY[pointCount] = radius * std::sin(phi);
-        pointAngle[pointCount] = phi;
-        pointDoubleReflection[pointCount] = DoubleReflectionAt(phi);
     };
     using std::numbers::pi;
     const double directionOfA = Radians(initialAngle);

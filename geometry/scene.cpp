@@ -15,6 +15,12 @@ void Scene::PlaceAandB(int protosimio, int deyterosimio, int allagigonias) {
     by = 0;
 }
 
+void Scene::AddReflectionPoint(double t) {
+    if (pointCount == kMaxReflectionPoints)
+        return;
+    point[++pointCount] = {radius * std::cos(t), radius * std::sin(t), t, DoubleReflectionAt(t)};
+}
+
 void Scene::SetUnits() { radius = 10; }
 
 Scene& TheScene() {

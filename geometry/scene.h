@@ -6,8 +6,16 @@
 namespace geometry {
 
 inline constexpr int kCurveSamples = 401;
-inline constexpr int kPointCoordinates = 301;
-inline constexpr int kPointAngles = 21;
+// A circle has at most four reflection points, so this bound only guards the list.
+inline constexpr int kMaxReflectionPoints = 20;
+
+// A point P on the mirror at which a ray from A is reflected through B.
+struct ReflectionPoint {
+    double x = 0;
+    double y = 0;
+    double angle = 0;            // polar angle of P
+    double doubleReflection = 0; // twice the angle of reflection, that is angle APB
+};
 
 // The concave-mirror problem: a mirror circle of radius R around the origin O, a point A placed
 // by the initial angle, a point B on the positive x axis, and everything the screens compute
@@ -28,12 +36,10 @@ struct Scene {
     std::array<int, kCurveSamples> curveTheta{}; // degrees
     int curveLast = 0;
 
-    // Reflection points are numbered from 1; index 0 is never written.
+    // Reflection points are numbered from 1. Entry 0 is never written and stays at O, where
+    // the angle diagram puts P when there is no point.
     int pointCount = 0;
-    std::array<double, kPointCoordinates> pointX{};
-    std::array<double, kPointCoordinates> pointY{};
-    std::array<double, kPointAngles> pointAngle{};
-    std::array<double, kPointAngles> pointDoubleReflection{};
+    std::array<ReflectionPoint, kMaxReflectionPoints + 1> point{};
 
     double zoomFactor = 0;
     double zoomCenterX = 0;
@@ -61,6 +67,8 @@ struct Scene {
     double FollowingAngleAt(double t) const;
     double DoubleReflectionAt(double t) const;
 
+    // Numbers P(t) as the next reflection point, with its angles, unless the list is full.
+    void AddReflectionPoint(double t);
     // See reflection_search.cpp.
     void FindReflectionPoints();
 };

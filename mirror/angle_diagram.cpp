@@ -63,8 +63,8 @@ Diagram DiagramFirstPart(Parastasi& d, Scene& s) {
     const double endY = r * std::sin(towardsA);
     d.Line(0, 0, endX, endY);
     const int k = PointShown(s);
-    const double px = s.pointX[k];
-    const double py = s.pointY[k];
+    const double px = s.point[k].x;
+    const double py = s.point[k].y;
     d.Line(0, 0, r, 0);
     const double arc =
         0.9 * std::sqrt((endX - s.ax) * (endX - s.ax) + (endY - s.ay) * (endY - s.ay));

@@ -43,11 +43,11 @@ void ListPoints(Anaklasis& screen, const Scene& s) {
     const double r = s.radius;
     const QString following = Format(180 * (pi - TowardsA(s)) / pi, "0.00");
     for (int i = 1; i <= s.pointCount; ++i) {
-        const QString cut = s.pointY[i] > 0 ? Anaklasis::tr("First Cut & Following angle= ")
-                                            : Anaklasis::tr("Second Cut & Following angle= ");
+        const QString cut = s.point[i].y > 0 ? Anaklasis::tr("First Cut & Following angle= ")
+                                             : Anaklasis::tr("Second Cut & Following angle= ");
         screen.PrintAt(-0.5 * r, -2 * r + i * r / 6,
                        cut + following + Anaklasis::tr("               2*REFLECTION=") +
-                           Format(s.pointDoubleReflection[i] * 180 / pi, "0.00"));
+                           Format(s.point[i].doubleReflection * 180 / pi, "0.00"));
     }
 }
 
@@ -61,8 +61,8 @@ void DrawCutArcs(Anaklasis& screen, const Scene& s) {
 // Every point is labelled with its own number, also when two of them lie in the lower half.
 void LabelPoints(Anaklasis& screen, const Scene& s) {
     for (int i = 1; i <= s.pointCount; ++i) {
-        const double y = s.pointY[i] > 0 ? s.pointY[i] + 0.9 : s.pointY[i] - 0.5;
-        screen.PrintAt(s.pointX[i], y, "P" + Format(i, "0"));
+        const double y = s.point[i].y > 0 ? s.point[i].y + 0.9 : s.point[i].y - 0.5;
+        screen.PrintAt(s.point[i].x, y, "P" + Format(i, "0"));
     }
 }
 

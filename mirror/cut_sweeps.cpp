@@ -3,7 +3,6 @@
 #include "app/forms/format.h"
 #include "app/forms/frame_pause.h"
 #include "geometry/cut_sweep.h"
-#include "geometry/reflection_search.h"
 #include "geometry/scene.h"
 #include "mirror/anaklasis.h"
 #include "mirror/mirror_picture.h"
@@ -107,7 +106,7 @@ class Sweep {
                 screen_.Line(moved.x, moved.y, *atProbe, 0, RGB(0, 0, 255));
             }
         }
-        Record(point);
+        s_.AddReflectionPoint(point);
     }
 
     void ShowProbe(double t, double e, double eBefore) {
@@ -124,17 +123,6 @@ class Sweep {
         }
     }
 
-    void Record(double t) {
-        if (s_.pointCount == geometry::kMaxReflectionPoints)
-            return;
-        const int i = ++s_.pointCount;
-        const Point p = At(t);
-        s_.pointX[i] = p.x;
-        s_.pointY[i] = p.y;
-        s_.pointAngle[i] = t;
-        s_.pointDoubleReflection[i] = s_.DoubleReflectionAt(t);
-    }
-
     Cut cut_;
     Scene& s_;
     Anaklasis& screen_;
@@ -145,15 +133,10 @@ class Sweep {
 
 // The last point found moves to number 1, the others move up by one.
 void MoveLastPointFirst(Scene& s) {
-    const auto rotate = [&s](auto& list) {
-        std::rotate(list.begin() + 1, list.begin() + s.pointCount, list.begin() + s.pointCount + 1);
-    };
     if (s.pointCount < 2)
         return;
-    rotate(s.pointX);
-    rotate(s.pointY);
-    rotate(s.pointAngle);
-    rotate(s.pointDoubleReflection);
+    const auto first = s.point.begin() + 1;
+    std::rotate(first, first + s.pointCount - 1, first + s.pointCount);
 }
 
 } // namespace

@@ -39,8 +39,8 @@ void PlaceA(Scene& s, int protosimio) {
 void DrawPointsWithRays(Anaklasis& screen, const Scene& s) {
     DrawRaysToPoints(screen, s);
     for (int k = 1; k <= s.pointCount; ++k) {
-        const double py = s.pointY[k];
-        screen.PrintLabel(s.pointX[k], py > 0 ? py + 0.9 : py - 0.5, "P" + Format(k, "0"), 0, 0,
+        const double py = s.point[k].y;
+        screen.PrintLabel(s.point[k].x, py > 0 ? py + 0.9 : py - 0.5, "P" + Format(k, "0"), 0, 0,
                           s.radius);
     }
 }
@@ -60,7 +60,7 @@ void ListPoints(Anaklasis& screen, const Scene& s) {
         screen.PrintAt(-0.4 * r, -2 * r + k * r / 6,
                        CutLabel(k, s.pointCount) + Format(180 - s.initialAngle, "0.00") +
                            Anaklasis::tr("       2*REFLECTION= ") +
-                           Format(s.pointDoubleReflection[k] * 180 / std::numbers::pi, "0.00"));
+                           Format(s.point[k].doubleReflection * 180 / std::numbers::pi, "0.00"));
 }
 
 void DrawLabelsAndArcs(Anaklasis& screen, const Scene& s) {

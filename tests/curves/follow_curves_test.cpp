@@ -50,7 +50,7 @@ std::vector<QString> StoredPointsInTraceOrder() {
     search.FindReflectionPoints();
     std::vector<double> first, second;
     for (int k = 1; k <= search.pointCount; ++k) {
-        const double degrees = search.pointAngle[k] * 180 / std::numbers::pi;
+        const double degrees = search.point[k].angle * 180 / std::numbers::pi;
         (degrees > 0 ? first : second).push_back(degrees);
     }
     std::vector<QString> messages;

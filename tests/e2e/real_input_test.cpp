@@ -170,7 +170,7 @@ TEST_F(RealInput, BothProblemsFromTheIntroduction) {
                colourNear(shot, secondCut, QColor(155, 155, 0));
     });
     for (int k = 1; k <= scene.pointCount; ++k)
-        EXPECT_TRUE(inkNear(shot, onMirror(scene.pointX[k], scene.pointY[k]))) << k;
+        EXPECT_TRUE(inkNear(shot, onMirror(scene.point[k].x, scene.point[k].y))) << k;
     EXPECT_TRUE(colourNear(shot, firstCut, Qt::blue));
     EXPECT_TRUE(colourNear(shot, secondCut, QColor(155, 155, 0)));
 

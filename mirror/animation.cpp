@@ -90,7 +90,7 @@ void AnimateSolution() {
     forms::RunningAnimation animation(screen);
     DrawAxes(screen, 2 * s.radius);
     DrawMirrorBase(screen, s);
-    AnimateFirstCut(animation);
-    AnimateSecondCut(animation);
+    AnimateFirstCut(screen, s, animation);
+    AnimateSecondCut(screen, s, animation);
     DrawFinalPicture(screen, s);
 }

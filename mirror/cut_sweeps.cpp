@@ -1,10 +1,10 @@
 #include "mirror/cut_sweeps.h"
 
+#include "app/forms/canvas.h"
 #include "app/forms/format.h"
 #include "app/forms/frame_pause.h"
 #include "geometry/cut_sweep.h"
 #include "geometry/scene.h"
-#include "mirror/anaklasis.h"
 #include "mirror/mirror_picture.h"
 
 #include <algorithm>
@@ -36,7 +36,7 @@ struct Point {
 // not, so that the sweep leaves the picture and the points that running to its end leaves.
 class Sweep {
   public:
-    Sweep(Cut cut, Scene& scene, Anaklasis& screen, forms::RunningAnimation& animation)
+    Sweep(Cut cut, Scene& scene, forms::Canvas& screen, forms::RunningAnimation& animation)
         : cut_(cut), s_(scene), screen_(screen), animation_(animation),
           step_(-std::numbers::pi / 180) {}
 
@@ -125,7 +125,7 @@ class Sweep {
 
     Cut cut_;
     Scene& s_;
-    Anaklasis& screen_;
+    forms::Canvas& screen_;
     forms::RunningAnimation& animation_;
     double step_;
     bool wipeOwed_ = false;
@@ -141,16 +141,13 @@ void MoveLastPointFirst(Scene& s) {
 
 } // namespace
 
-void AnimateFirstCut(forms::RunningAnimation& animation) {
-    Scene& s = geometry::TheScene();
+void AnimateFirstCut(forms::Canvas& screen, Scene& s, forms::RunningAnimation& animation) {
     s.by = 0;
     s.pointCount = 0;
-    Sweep(Cut::First, s, anaklasis(), animation).Run(geometry::FirstCutArc(s));
+    Sweep(Cut::First, s, screen, animation).Run(geometry::FirstCutArc(s));
 }
 
-void AnimateSecondCut(forms::RunningAnimation& animation) {
-    Scene& s = geometry::TheScene();
-    Anaklasis& screen = anaklasis();
+void AnimateSecondCut(forms::Canvas& screen, Scene& s, forms::RunningAnimation& animation) {
     s.by = 0;
     Sweep(Cut::Second, s, screen, animation).Run(geometry::SecondCutArc(s));
     MoveLastPointFirst(s);

@@ -1,12 +1,12 @@
 #include "mirror/mirror_solution.h"
 
-#include "app/forms/controls.h"
+#include "app/forms/canvas.h"
 #include "app/forms/format.h"
 #include "app/forms/screen_metrics.h"
 #include "geometry/scene.h"
-#include "mirror/anaklasis.h"
 #include "mirror/mirror_picture.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -17,18 +17,6 @@ using geometry::Scene;
 
 namespace {
 
-void PlaceScreen(Anaklasis& screen, double r) {
-    screen.AutoRedraw = true;
-    screen.SetTop(0);
-    screen.SetLeft(0);
-    screen.SetWidth(MirrorScreenSide());
-    screen.SetHeight(screen.Width());
-    screen.Scale(-2 * r, 2 * r, 2 * r, -2 * r);
-    screen.Line(-2 * r, 0, 2 * r, 0);
-    screen.Line(0, -2 * r, 0, 2 * r);
-    screen.Show();
-}
-
 // Only A moves here: B and the initial angle are already in the scene.
 void PlaceA(Scene& s, int protosimio) {
     const double a = static_cast<float>(protosimio) / 100.0f;
@@ -36,7 +24,7 @@ void PlaceA(Scene& s, int protosimio) {
     s.ay = std::sin(s.Radians(s.initialAngle)) * (s.radius * a);
 }
 
-void DrawPointsWithRays(Anaklasis& screen, const Scene& s) {
+void DrawPointsWithRays(forms::Canvas& screen, const Scene& s) {
     DrawRaysToPoints(screen, s);
     for (int k = 1; k <= s.pointCount; ++k) {
         const double py = s.point[k].y;
@@ -46,24 +34,25 @@ void DrawPointsWithRays(Anaklasis& screen, const Scene& s) {
 }
 
 // The label goes by the point's number: the search stores the points of the second cut first.
+// The texts belong to the mirror screen's translations.
 QString CutLabel(int k, int pointCount) {
     if (pointCount > 2)
-        return k == 1 ? Anaklasis::tr("Second  Cut:Following angle= ")
-                      : Anaklasis::tr("First Cut:Following angle= ");
-    return k == 2 ? Anaklasis::tr("First Cut:Following angle = ")
-                  : Anaklasis::tr("Second Cut: Following angle= ");
+        return k == 1 ? QCoreApplication::translate("Anaklasis", "Second  Cut:Following angle= ")
+                      : QCoreApplication::translate("Anaklasis", "First Cut:Following angle= ");
+    return k == 2 ? QCoreApplication::translate("Anaklasis", "First Cut:Following angle = ")
+                  : QCoreApplication::translate("Anaklasis", "Second Cut: Following angle= ");
 }
 
-void ListPoints(Anaklasis& screen, const Scene& s) {
+void ListPoints(forms::Canvas& screen, const Scene& s) {
     const double r = s.radius;
     for (int k = 1; k <= s.pointCount; ++k)
         screen.PrintAt(-0.4 * r, -2 * r + k * r / 6,
                        CutLabel(k, s.pointCount) + Format(180 - s.initialAngle, "0.00") +
-                           Anaklasis::tr("       2*REFLECTION= ") +
+                           QCoreApplication::translate("Anaklasis", "       2*REFLECTION= ") +
                            Format(s.point[k].doubleReflection * 180 / std::numbers::pi, "0.00"));
 }
 
-void DrawLabelsAndArcs(Anaklasis& screen, const Scene& s) {
+void DrawLabelsAndArcs(forms::Canvas& screen, const Scene& s) {
     screen.PrintLabel(s.ax - 1, s.ay - 0.5, "A", s.ax, s.ay, kRingRadius * s.radius);
     screen.PrintLabel(s.bx - 1, -0.5, "B", s.bx, 0, kRingRadius * s.radius);
     const double towardsA = s.Radians(s.initialAngle);
@@ -82,11 +71,8 @@ double MirrorScreenSide() {
     return std::min<double>(side, forms::Screen::Height());
 }
 
-void DrawMirrorSolution() {
-    Scene& s = geometry::TheScene();
-    Anaklasis& screen = anaklasis();
-    PlaceScreen(screen, s.radius);
-    PlaceA(s, screen.protosimio->Value());
+void DrawMirrorSolution(forms::Canvas& screen, Scene& s, int protosimio) {
+    PlaceA(s, protosimio);
     DrawMirrorBase(screen, s);
     s.FindReflectionPoints();
     DrawPointsWithRays(screen, s);

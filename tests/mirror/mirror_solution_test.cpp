@@ -22,7 +22,7 @@ DrawRecording RedrawMirror(int protosimio, int deyterosimio, int allagigonias) {
     OpenMirror(protosimio, deyterosimio, allagigonias);
     Recording rec({&anaklasis()});
     anaklasis().Cls();
-    DrawMirrorSolution();
+    anaklasis().DrawSolution();
     return rec.ops;
 }
 

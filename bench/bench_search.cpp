@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include <benchmark/benchmark.h>
 
 #include "geometry/reflection_search.h"
@@ -9,7 +7,6 @@ namespace {
 // Arguments: protosimio, DEYTEROSIMIO, initial angle.
 void BM_FindReflectionPoints(benchmark::State& state) {
     geometry::Scene scene;
-    scene.pi = 4 * std::atan(1.0);
     scene.radius = 10;
     scene.PlaceAandB(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
                      static_cast<int>(state.range(2)));

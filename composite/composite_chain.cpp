@@ -106,7 +106,6 @@ void DrawMirror(Canvas& s, const geometry::CompositeMirror& chain, int i) {
 CompositeBuild BuildCompositeMirror(Canvas& s, const CompositeValues& values) {
     CompositeBuild built;
     geometry::CompositeMirror& chain = built.chain;
-    geometry::TheScene().pi = 4 * std::atan(1.0);
     DrawSphere(s);
     chain.PlaceFirstMirror(values.initialAngle, values.mirrorAngle, values.mirrorsToTheLeft);
     DrawFirstMirrorTexts(s, chain, values.besideMirrorBoxes);

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <cmath>
 #include <deque>
+#include <numbers>
 #include <vector>
 
 using forms::Format;
@@ -44,7 +45,7 @@ class PointsAhead {
     static std::deque<double> DegreesOn(const Scene& s, geometry::SweptArc arc) {
         std::deque<double> degrees;
         for (const double angle : geometry::ReflectionAnglesOn(s, arc))
-            degrees.push_back(angle * 180 / s.pi);
+            degrees.push_back(angle * 180 / std::numbers::pi);
         return degrees;
     }
 
@@ -131,7 +132,6 @@ void FollowTheCurves(const CurveTrace& t) {
     t.redMarker.show();
     t.greenMarker.show();
     ShowDrawingWindow(diagram, t.curves, s.radius);
-    s.pi = 4 * std::atan(1.0);
     PointsAhead points(s);
     int i = 0;
     for (const geometry::SamplePoint sample : geometry::SamplePoints(s.initialAngle)) {

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace geometry {
+
+using std::numbers::pi;
+
 namespace {
 
 // Far below a pixel of any curve, yet large enough that P and A or B differ in their
@@ -20,17 +24,17 @@ CurveValues ValuesAtAngle(const Scene& s, double theta, Arc arc) {
     double a1 = std::atan(m1);
     double a2 = std::atan(m2);
     if (arc == Arc::First) {
-        if (theta > s.pi / 2 && m1 < 0)
-            a1 += s.pi;
+        if (theta > pi / 2 && m1 < 0)
+            a1 += pi;
         if (theta > 0 && m2 < 0)
-            a2 += s.pi;
+            a2 += pi;
     } else {
         if (theta < 0 && m1 > 0)
-            a1 -= s.pi;
+            a1 -= pi;
         if (theta < 0 && m2 > 0)
-            a2 -= s.pi;
+            a2 -= pi;
     }
-    return {(theta - a1) * 180 / s.pi, (a2 - theta) * 180 / s.pi};
+    return {(theta - a1) * 180 / pi, (a2 - theta) * 180 / pi};
 }
 
 double ArcMiddleDegrees(int initialAngle, Arc arc) {

@@ -4,7 +4,7 @@
 
 namespace geometry {
 
-// Degrees in the exact pi; the concave-mirror scene converts in its own pi instead.
+// Degrees to radians. Scene::Radians multiplies first, and so rounds some angles otherwise.
 inline double Radians(double degrees) { return std::numbers::pi * degrees / 180; }
 
 // Cosine of the angle at the middle point (x2, y2) between the directions to (x1, y1) and to

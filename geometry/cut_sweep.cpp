@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 
 namespace geometry {
 
 SweptArc FirstCutArc(const Scene& scene) { return {scene.Radians(scene.initialAngle), 0}; }
 
 SweptArc SecondCutArc(const Scene& scene) {
-    return {scene.Radians(scene.initialAngle) - scene.pi, -scene.pi};
+    return {scene.Radians(scene.initialAngle) - std::numbers::pi, -std::numbers::pi};
 }
 
 // The law of reflection holds wherever A lies; a direction built from the angle between PA and
@@ -35,7 +36,7 @@ std::vector<double> ReflectionAnglesOn(const Scene& scene, SweptArc arc) {
     search.FindReflectionPoints();
     std::vector<double> angles;
     for (int k = 1; k <= search.pointCount; ++k) {
-        const double angle = search.pointAngle[k];
+        const double angle = search.point[k].angle;
         if (angle > arc.to && angle < arc.from)
             angles.push_back(angle);
     }

@@ -8,33 +8,15 @@
 
 namespace geometry {
 
-namespace {
-
-double Square(double x) { return x * x; }
-
-} // namespace
-
-// The ratio form of the angle-bisector theorem: zero where |AQ| : |QB| = |PA| : |PB|, Q being
-// the point where the line through O at angle theta meets line AB (slope m, intercept c).
-double Scene::BisectorTestAt(double m, double c, double theta) const {
-    const double t = std::tan(theta);
-    const double sa = Square(ax * (t - m) - c) + Square(ay * (t - m) - c * t);
-    const double sb = Square(bx * (t - m) - c) + Square(by * (t - m) - c * t);
-    const double pa2 =
-        Square(radius * std::cos(theta) - ax) + Square(radius * std::sin(theta) - ay);
-    const double pb2 =
-        Square(radius * std::cos(theta) - bx) + Square(radius * std::sin(theta) - by);
-    return pb2 * sa - pa2 * sb;
-}
-
-// How the search works, and why not with the test above.
+// How the search works, and why not with the ratio form of the angle-bisector theorem.
 //
-// The ratio test vanishes along the whole of line AB and where OP is the external bisector, its
-// size swings over many orders of magnitude, and it needs the slope of AB, which does not exist
-// when AB is vertical. The search measures an angle instead: twice the angle from the radius
-// line OP to the bisector of angle APB, that is arg((A - P)(B - P) / n^2) with n the unit vector
-// along OP. It is zero exactly where OP bisects APB internally, it is smooth wherever P is
-// neither A nor B, and being an angle of moderate size it can be bisected to the last bit.
+// That test, zero where |AQ| : |QB| = |PA| : |PB| with Q the point where OP meets line AB,
+// vanishes along the whole of line AB and where OP is the external bisector, its size swings
+// over many orders of magnitude, and it needs the slope of AB, which does not exist when AB is
+// vertical. The search measures an angle instead: twice the angle from the radius line OP to
+// the bisector of angle APB, that is arg((A - P)(B - P) / n^2) with n the unit vector along OP.
+// It is zero exactly where OP bisects APB internally, it is smooth wherever P is neither A nor
+// B, and being an angle of moderate size it can be bisected to the last bit.
 // It would jump between pi and -pi where OP is the external bisector, but on the arcs OP always
 // separates A from B, so every sign change there is a root.
 //
@@ -158,15 +140,11 @@ void Scene::FindReflectionPoints() {
     pointCount = 0;
     const ArcSearch search(*this);
     const auto store = [this, &search](double phi) {
-        if (pointCount == kMaxReflectionPoints || search.IsOnLineAB(phi)) {
-            return;
+        if (!search.IsOnLineAB(phi)) {
+            AddReflectionPoint(phi);
         }
-        ++pointCount;
-        pointX[pointCount] = radius * std::cos(phi);
-        pointY[pointCount] = radius * std::sin(phi);
-        pointAngle[pointCount] = phi;
-        pointDoubleReflection[pointCount] = DoubleReflectionAt(phi);
     };
+    using std::numbers::pi;
     const double directionOfA = Radians(initialAngle);
     search.ScanArc(-pi, directionOfA - pi, store); // second-cut arc
     search.ScanArc(0, directionOfA, store);        // first-cut arc

@@ -7,7 +7,5 @@ namespace geometry {
 // Scene::FindReflectionPoints stores the points P of the two mirror arcs at which a ray from A
 // is reflected through B: numbered from 1, by increasing polar angle from -180 degrees, so the
 // points of the second-cut arc come first. Entries above pointCount keep older values.
-// A circle has at most four such points, so the bound below only guards the arrays.
-inline constexpr int kMaxReflectionPoints = kPointAngles - 1;
 
 } // namespace geometry

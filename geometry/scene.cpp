@@ -15,10 +15,13 @@ void Scene::PlaceAandB(int protosimio, int deyterosimio, int allagigonias) {
     by = 0;
 }
 
-void Scene::SetUnits() {
-    pi = 4 * std::atan(1.0);
-    radius = 10;
+void Scene::AddReflectionPoint(double t) {
+    if (pointCount == kMaxReflectionPoints)
+        return;
+    point[++pointCount] = {radius * std::cos(t), radius * std::sin(t), t, DoubleReflectionAt(t)};
 }
+
+void Scene::SetUnits() { radius = 10; }
 
 Scene& TheScene() {
     static Scene scene;

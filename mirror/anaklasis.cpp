@@ -14,7 +14,10 @@
 #include "mirror/angle_diagram.h"
 #include "mirror/mirror_solution.h"
 #include "mirror/school_theory.h"
+#include "mirror/small_angle_bunch.h"
 #include "mirror/tomes.h"
+
+#include <numbers>
 
 using namespace forms;
 
@@ -75,6 +78,7 @@ Anaklasis::Anaklasis() : Form(tr("CONCAVE MIRROR"), Qt::white, Frame::Borderless
     new PointGrab(
         *this, [this] { return draggablePoints(); },
         [this](int point, Point2 to) { point_Drag(point, to); });
+    Tomes::OnZoomChange([] { anaklasis().ShowSchoolTheory(); });
 }
 
 // B's distance shows two decimals here and none after a change of its scroll bar.
@@ -82,7 +86,7 @@ void Anaklasis::Load() {
     Label1->setText(PointCaption(1, protosimio->Value(), "0"));
     Label2->setText(PointCaption(2, DEYTEROSIMIO->Value(), "0.00"));
     Label3->setText(InitialAngleCaption(Allagigonias->Value()));
-    Label5->setText(tr("Angle =") + Format(geometry::TheScene().pi / deltagonia->Value(), "0.00"));
+    Label5->setText(tr("Angle =") + Format(std::numbers::pi / deltagonia->Value(), "0.00"));
     paristano();
 }
 
@@ -105,17 +109,74 @@ double Anaklasis::AxisAngle() const {
     return goniaaxona1->Value() * static_cast<double>(geometry::TheScene().initialAngle) / 100;
 }
 
+void Anaklasis::placeForSolution() {
+    const double r = geometry::TheScene().radius;
+    AutoRedraw = true;
+    SetTop(0);
+    SetLeft(0);
+    SetWidth(MirrorScreenSide());
+    SetHeight(Width());
+    Scale(-2 * r, 2 * r, 2 * r, -2 * r);
+    Line(-2 * r, 0, 2 * r, 0);
+    Line(0, -2 * r, 0, 2 * r);
+    Show();
+}
+
+void Anaklasis::DrawSolution() {
+    placeForSolution();
+    DrawMirrorSolution(*this, geometry::TheScene(), protosimio->Value());
+}
+
+// The captions and the zoom window change where they always did between the drawings, since
+// text placement in the projector look keeps clear of the controls.
+void Anaklasis::ShowSchoolTheory() {
+    geometry::Scene& s = geometry::TheScene();
+    const double psi = PoleDirection(s, AxisAngle());
+    Label4->setText(tr("angle of axis= ") + Format(psi * 180 / std::numbers::pi, "0.0"));
+    const bool imageIsFinite = DrawSchoolTheory(*this, s, psi);
+    if (Check2->Value() == 1)
+        showZoomWindow(psi, imageIsFinite);
+    else
+        hideZoomWindow();
+    if (imageIsFinite)
+        DrawImagePoint(*this, s);
+}
+
+// An image at infinity gets neither the image point nor its words, and the window then shows
+// the focal region.
+void Anaklasis::showZoomWindow(double psi, bool imageIsFinite) {
+    geometry::Scene& s = geometry::TheScene();
+    Tomes& zoom = tomes();
+    zoom.ShowBeside(*this);
+    SetZoom(s, zoom.Bars());
+    const geometry::ZoomSquare square = CurrentZoomSquare(s);
+    zoom.ShowAround(square, s.radius, s.zoomDivisor);
+    const double delta = BunchAngle(deltagonia->Value());
+    Label5->setText(tr("angle= ") + Format(delta * 180 / std::numbers::pi, "0.00"));
+    DrawSmallAngleBunch(*this, zoom, s, square, psi, delta);
+    if (imageIsFinite)
+        DrawZoomedImage(zoom, s, square, zoom.CentreControlPlaces());
+}
+
+void Anaklasis::hideZoomWindow() {
+    Tomes& zoom = tomes();
+    zoom.Hide();
+    zoom.SetVisible(false);
+    deltagonia->setVisible(false);
+    Label5->setVisible(false);
+}
+
 void Anaklasis::Redraw() {
     Cls();
-    DrawMirrorSolution();
+    DrawSolution();
     if (Check1->Value() == 1)
-        DrawSchoolTheory(AxisAngle());
+        ShowSchoolTheory();
     paristano();
 }
 
 void Anaklasis::RedrawWithSchoolTheory() {
-    DrawMirrorSolution();
-    DrawSchoolTheory(AxisAngle());
+    DrawSolution();
+    ShowSchoolTheory();
 }
 
 void Anaklasis::protosimio_Change() {
@@ -158,7 +219,7 @@ void Anaklasis::Check1_Click() {
     if (on)
         RedrawWithSchoolTheory();
     else
-        DrawMirrorSolution();
+        DrawSolution();
 }
 
 // Switching the bunch off clears the picture, so that no stale bunch of rays stays behind.
@@ -171,7 +232,7 @@ void Anaklasis::Check2_Click() {
     if (theoryOn)
         RedrawWithSchoolTheory();
     else
-        DrawMirrorSolution();
+        DrawSolution();
 }
 
 std::vector<Point2> Anaklasis::draggablePoints() const {

@@ -30,6 +30,13 @@ class Anaklasis : public forms::Form {
     // The angle of the school theory's optical axis, in degrees.
     double AxisAngle() const;
 
+    // Placed at the top left, square, in the mirror's scale with its axes, and shown; then the
+    // mirror, A, B and the reflection points over what the screen already holds.
+    void DrawSolution();
+    // The school theory over the picture, and the small-angle bunch in the zoom window when it
+    // is on; with it off the zoom window is hidden.
+    void ShowSchoolTheory();
+
     forms::ScrollBar* protosimio;
     forms::ScrollBar* DEYTEROSIMIO;
     forms::ScrollBar* Allagigonias;
@@ -67,6 +74,9 @@ class Anaklasis : public forms::Form {
 
     void Redraw();
     void RedrawWithSchoolTheory();
+    void placeForSolution();
+    void showZoomWindow(double psi, bool imageIsFinite);
+    void hideZoomWindow();
 };
 
 Anaklasis& anaklasis();

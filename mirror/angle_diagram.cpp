@@ -6,10 +6,12 @@
 #include "geometry/scene.h"
 
 #include <cmath>
+#include <numbers>
 
 using forms::Canvas;
 using forms::RGB;
 using geometry::Scene;
+using std::numbers::pi;
 
 namespace {
 
@@ -19,7 +21,7 @@ const QColor kBlue = RGB(0, 0, 255);
 const QColor kOlive = RGB(155, 155, 0);
 
 // An angle as the arc drawing wants it: in 0 .. 2 pi, where no radius is drawn with it.
-double Positive(double angle, double pi) {
+double Positive(double angle) {
     const double turned = std::fmod(angle, 2 * pi);
     return turned < 0 ? turned + 2 * pi : turned;
 }
@@ -29,10 +31,10 @@ double Positive(double angle, double pi) {
 struct ArcEnds {
     double from, to;
 };
-ArcEnds InsideAngle(double towardsA, double towardsB, double pi) {
-    const double a = Positive(towardsA, pi);
-    const double b = Positive(towardsB, pi);
-    return Positive(b - a, pi) <= pi ? ArcEnds{a, b} : ArcEnds{b, a};
+ArcEnds InsideAngle(double towardsA, double towardsB) {
+    const double a = Positive(towardsA);
+    const double b = Positive(towardsB);
+    return Positive(b - a) <= pi ? ArcEnds{a, b} : ArcEnds{b, a};
 }
 
 struct Diagram {
@@ -61,15 +63,13 @@ Diagram DiagramFirstPart(Parastasi& d, Scene& s) {
     const double endY = r * std::sin(towardsA);
     d.Line(0, 0, endX, endY);
     const int k = PointShown(s);
-    const double px = s.pointX[k];
-    const double py = s.pointY[k];
+    const double px = s.point[k].x;
+    const double py = s.point[k].y;
     d.Line(0, 0, r, 0);
     const double arc =
         0.9 * std::sqrt((endX - s.ax) * (endX - s.ax) + (endY - s.ay) * (endY - s.ay));
-    s.pi = 4 * std::atan(1.0);
     return {px, py, arc,
-            InsideAngle(std::atan2(s.ay - py, s.ax - px), std::atan2(0 - py, s.bx - px), s.pi),
-            towardsA};
+            InsideAngle(std::atan2(s.ay - py, s.ax - px), std::atan2(0 - py, s.bx - px)), towardsA};
 }
 
 void LegendFirstPart(Etiketa& e) {
@@ -91,7 +91,7 @@ void DiagramSecondPart(Parastasi& d, Scene& s, const Diagram& g) {
     d.DrawWidth = 3;
     d.Circle(g.px, g.py, g.arc, kRed, g.apb.from, g.apb.to);
     if (s.initialAngle != 180)
-        d.Circle(0, 0, g.arc, kGreen, g.towardsA, s.pi);
+        d.Circle(0, 0, g.arc, kGreen, g.towardsA, pi);
     d.DrawWidth = 1;
     d.FillStyle = forms::FillTransparent;
     d.FillColor = RGB(0, 0, 200);
@@ -99,12 +99,11 @@ void DiagramSecondPart(Parastasi& d, Scene& s, const Diagram& g) {
     d.Line(s.bx, 0, g.px, g.py, kRed);
     d.Circle(0, 0, r);
     d.Line(0, 0, -r, 0);
-    s.pi = 4 * std::atan(1.0);
     d.DrawWidth = 3;
     d.Circle(0, 0, r, kBlue, 0, g.towardsA);
     d.Line(0, 0, r * std::cos(g.towardsA), r * std::sin(g.towardsA), kBlue);
     // The negative start also draws the radius to (-R, 0).
-    d.Circle(0, 0, r, kOlive, -s.pi, s.pi + g.towardsA);
+    d.Circle(0, 0, r, kOlive, -pi, pi + g.towardsA);
     d.Line(0, 0, -r * std::cos(g.towardsA), -r * std::sin(g.towardsA), kOlive);
     d.Line(0, 0, r, 0, kBlue);
 }

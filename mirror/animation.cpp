@@ -11,10 +11,12 @@
 #include "mirror/mirror_solution.h"
 
 #include <cmath>
+#include <numbers>
 
 using forms::Format;
 using forms::RGB;
 using geometry::Scene;
+using std::numbers::pi;
 
 namespace {
 
@@ -39,28 +41,28 @@ void PlaceScreen(Anaklasis& screen, double r) {
 
 void ListPoints(Anaklasis& screen, const Scene& s) {
     const double r = s.radius;
-    const QString following = Format(180 * (s.pi - TowardsA(s)) / s.pi, "0.00");
+    const QString following = Format(180 * (pi - TowardsA(s)) / pi, "0.00");
     for (int i = 1; i <= s.pointCount; ++i) {
-        const QString cut = s.pointY[i] > 0 ? Anaklasis::tr("First Cut & Following angle= ")
-                                            : Anaklasis::tr("Second Cut & Following angle= ");
+        const QString cut = s.point[i].y > 0 ? Anaklasis::tr("First Cut & Following angle= ")
+                                             : Anaklasis::tr("Second Cut & Following angle= ");
         screen.PrintAt(-0.5 * r, -2 * r + i * r / 6,
                        cut + following + Anaklasis::tr("               2*REFLECTION=") +
-                           Format(s.pointDoubleReflection[i] * 180 / s.pi, "0.00"));
+                           Format(s.point[i].doubleReflection * 180 / pi, "0.00"));
     }
 }
 
 void DrawCutArcs(Anaklasis& screen, const Scene& s) {
     screen.DrawWidth = 2;
     screen.Circle(0, 0, s.radius, RGB(0, 0, 255), 0, TowardsA(s));
-    screen.Circle(0, 0, s.radius, RGB(155, 155, 0), s.pi, 2 * s.pi - (s.pi - TowardsA(s)));
+    screen.Circle(0, 0, s.radius, RGB(155, 155, 0), pi, 2 * pi - (pi - TowardsA(s)));
     screen.DrawWidth = 1;
 }
 
 // Every point is labelled with its own number, also when two of them lie in the lower half.
 void LabelPoints(Anaklasis& screen, const Scene& s) {
     for (int i = 1; i <= s.pointCount; ++i) {
-        const double y = s.pointY[i] > 0 ? s.pointY[i] + 0.9 : s.pointY[i] - 0.5;
-        screen.PrintAt(s.pointX[i], y, "P" + Format(i, "0"));
+        const double y = s.point[i].y > 0 ? s.point[i].y + 0.9 : s.point[i].y - 0.5;
+        screen.PrintAt(s.point[i].x, y, "P" + Format(i, "0"));
     }
 }
 
@@ -88,7 +90,7 @@ void AnimateSolution() {
     forms::RunningAnimation animation(screen);
     DrawAxes(screen, 2 * s.radius);
     DrawMirrorBase(screen, s);
-    AnimateFirstCut(animation);
-    AnimateSecondCut(animation);
+    AnimateFirstCut(screen, s, animation);
+    AnimateSecondCut(screen, s, animation);
     DrawFinalPicture(screen, s);
 }

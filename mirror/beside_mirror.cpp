@@ -7,8 +7,6 @@
 #include "geometry/scene.h"
 #include "mirror/anaklasis.h"
 #include "mirror/animation.h"
-#include "mirror/mirror_solution.h"
-#include "mirror/school_theory.h"
 
 #include <cmath>
 
@@ -58,9 +56,9 @@ void RunAnimatedSolution() {
 void DrawMirrorWithAngleDiagram() {
     geometry::Scene& scene = geometry::TheScene();
     Anaklasis& mirror = anaklasis();
-    DrawMirrorSolution();
+    mirror.DrawSolution();
     if (mirror.Check1->Value() == 1)
-        DrawSchoolTheory(mirror.AxisAngle());
+        mirror.ShowSchoolTheory();
 
     Parastasi& diagram = parastasi();
     ShowDiagramWindowBesideMirror();
@@ -79,5 +77,4 @@ void DrawMirrorWithAngleDiagram() {
     diagram.Line(0, 0, r * std::cos(towardsA), r * std::sin(towardsA));
     diagram.Line(0, 0, r, 0);
     diagram.Circle(0, 0, r);
-    scene.pi = 4 * std::atan(1.0);
 }

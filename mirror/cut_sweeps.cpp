@@ -1,15 +1,15 @@
 #include "mirror/cut_sweeps.h"
 
+#include "app/forms/canvas.h"
 #include "app/forms/format.h"
 #include "app/forms/frame_pause.h"
 #include "geometry/cut_sweep.h"
-#include "geometry/reflection_search.h"
 #include "geometry/scene.h"
-#include "mirror/anaklasis.h"
 #include "mirror/mirror_picture.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 using forms::RGB;
@@ -36,24 +36,20 @@ struct Point {
 // not, so that the sweep leaves the picture and the points that running to its end leaves.
 class Sweep {
   public:
-    Sweep(Cut cut, Scene& scene, Anaklasis& screen, forms::RunningAnimation& animation)
-        : cut_(cut), s_(scene), screen_(screen), animation_(animation), step_(-scene.pi / 180) {}
+    Sweep(Cut cut, Scene& scene, forms::Canvas& screen, forms::RunningAnimation& animation)
+        : cut_(cut), s_(scene), screen_(screen), animation_(animation),
+          step_(-std::numbers::pi / 180) {}
 
     void Run(SweptArc arc) {
         const std::vector<double> points = geometry::ReflectionAnglesOn(s_, arc);
         auto next = points.begin();
         double e = 0;
-        if (cut_ == Cut::Second)
-            s_.scanInterceptX[0] = 0;
         for (int k = 1;; ++k) {
             const double t = arc.from + (k - 1) * step_;
             if (t < arc.to)
                 break;
-            if (const std::optional<double> intercept = geometry::ReflectedInterceptAt(s_, t)) {
+            if (const std::optional<double> intercept = geometry::ReflectedInterceptAt(s_, t))
                 e = *intercept;
-                if (cut_ == Cut::Second && k < geometry::kScanIntercepts)
-                    s_.scanInterceptX[k] = e;
-            }
             if (e >= -s_.radius)
                 ShowFrame(t, e);
             for (; next != points.end() && *next > t + step_; ++next)
@@ -110,7 +106,7 @@ class Sweep {
                 screen_.Line(moved.x, moved.y, *atProbe, 0, RGB(0, 0, 255));
             }
         }
-        Record(point);
+        s_.AddReflectionPoint(point);
     }
 
     void ShowProbe(double t, double e, double eBefore) {
@@ -127,20 +123,9 @@ class Sweep {
         }
     }
 
-    void Record(double t) {
-        if (s_.pointCount == geometry::kMaxReflectionPoints)
-            return;
-        const int i = ++s_.pointCount;
-        const Point p = At(t);
-        s_.pointX[i] = p.x;
-        s_.pointY[i] = p.y;
-        s_.pointAngle[i] = t;
-        s_.pointDoubleReflection[i] = s_.DoubleReflectionAt(t);
-    }
-
     Cut cut_;
     Scene& s_;
-    Anaklasis& screen_;
+    forms::Canvas& screen_;
     forms::RunningAnimation& animation_;
     double step_;
     bool wipeOwed_ = false;
@@ -148,29 +133,21 @@ class Sweep {
 
 // The last point found moves to number 1, the others move up by one.
 void MoveLastPointFirst(Scene& s) {
-    const auto rotate = [&s](auto& list) {
-        std::rotate(list.begin() + 1, list.begin() + s.pointCount, list.begin() + s.pointCount + 1);
-    };
     if (s.pointCount < 2)
         return;
-    rotate(s.pointX);
-    rotate(s.pointY);
-    rotate(s.pointAngle);
-    rotate(s.pointDoubleReflection);
+    const auto first = s.point.begin() + 1;
+    std::rotate(first, first + s.pointCount - 1, first + s.pointCount);
 }
 
 } // namespace
 
-void AnimateFirstCut(forms::RunningAnimation& animation) {
-    Scene& s = geometry::TheScene();
+void AnimateFirstCut(forms::Canvas& screen, Scene& s, forms::RunningAnimation& animation) {
     s.by = 0;
     s.pointCount = 0;
-    Sweep(Cut::First, s, anaklasis(), animation).Run(geometry::FirstCutArc(s));
+    Sweep(Cut::First, s, screen, animation).Run(geometry::FirstCutArc(s));
 }
 
-void AnimateSecondCut(forms::RunningAnimation& animation) {
-    Scene& s = geometry::TheScene();
-    Anaklasis& screen = anaklasis();
+void AnimateSecondCut(forms::Canvas& screen, Scene& s, forms::RunningAnimation& animation) {
     s.by = 0;
     Sweep(Cut::Second, s, screen, animation).Run(geometry::SecondCutArc(s));
     MoveLastPointFirst(s);

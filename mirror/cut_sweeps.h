@@ -1,7 +1,11 @@
 #pragma once
 
 namespace forms {
+class Canvas;
 class RunningAnimation;
+} // namespace forms
+namespace geometry {
+struct Scene;
 }
 
 // The two sweeps of the animated solution on the concave-mirror screen. Each steps a point P
@@ -10,9 +14,10 @@ class RunningAnimation;
 // closes in on the reflection point and records it.
 
 // The first cut, from the direction of A down to the axis; it starts the point lists afresh.
-void AnimateFirstCut(forms::RunningAnimation& animation);
+void AnimateFirstCut(forms::Canvas& screen, geometry::Scene& s, forms::RunningAnimation& animation);
 
 // The second cut, over the opposite arc down to -180 degrees; its points follow those of the
 // first cut and its last one is then moved to number 1. The final picture that follows is
 // kept on the screen.
-void AnimateSecondCut(forms::RunningAnimation& animation);
+void AnimateSecondCut(forms::Canvas& screen, geometry::Scene& s,
+                      forms::RunningAnimation& animation);

@@ -31,10 +31,10 @@ void DrawThickRadii(forms::Canvas& canvas, const Scene& s) {
 
 void DrawRaysToPoints(forms::Canvas& canvas, const Scene& s) {
     for (int k = 1; k <= s.pointCount; ++k) {
-        canvas.Line(s.ax, s.ay, s.pointX[k], s.pointY[k]);
-        canvas.Line(0, 0, s.pointX[k], s.pointY[k]);
-        canvas.Line(s.bx, 0, s.pointX[k], s.pointY[k]);
-        canvas.Spot(s.pointX[k], s.pointY[k], canvas.ForeColor,
+        canvas.Line(s.ax, s.ay, s.point[k].x, s.point[k].y);
+        canvas.Line(0, 0, s.point[k].x, s.point[k].y);
+        canvas.Line(s.bx, 0, s.point[k].x, s.point[k].y);
+        canvas.Spot(s.point[k].x, s.point[k].y, canvas.ForeColor,
                     forms::Canvas::SpotShown::InProjectorLook);
     }
 }

@@ -1,32 +1,21 @@
 #include "mirror/mirror_solution.h"
 
-#include "app/forms/controls.h"
+#include "app/forms/canvas.h"
 #include "app/forms/format.h"
 #include "app/forms/screen_metrics.h"
 #include "geometry/scene.h"
-#include "mirror/anaklasis.h"
 #include "mirror/mirror_picture.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 using forms::Format;
 using forms::RGB;
 using geometry::Scene;
 
 namespace {
-
-void PlaceScreen(Anaklasis& screen, double r) {
-    screen.AutoRedraw = true;
-    screen.SetTop(0);
-    screen.SetLeft(0);
-    screen.SetWidth(MirrorScreenSide());
-    screen.SetHeight(screen.Width());
-    screen.Scale(-2 * r, 2 * r, 2 * r, -2 * r);
-    screen.Line(-2 * r, 0, 2 * r, 0);
-    screen.Line(0, -2 * r, 0, 2 * r);
-    screen.Show();
-}
 
 // Only A moves here: B and the initial angle are already in the scene.
 void PlaceA(Scene& s, int protosimio) {
@@ -35,40 +24,41 @@ void PlaceA(Scene& s, int protosimio) {
     s.ay = std::sin(s.Radians(s.initialAngle)) * (s.radius * a);
 }
 
-void DrawPointsWithRays(Anaklasis& screen, const Scene& s) {
+void DrawPointsWithRays(forms::Canvas& screen, const Scene& s) {
     DrawRaysToPoints(screen, s);
     for (int k = 1; k <= s.pointCount; ++k) {
-        const double py = s.pointY[k];
-        screen.PrintLabel(s.pointX[k], py > 0 ? py + 0.9 : py - 0.5, "P" + Format(k, "0"), 0, 0,
+        const double py = s.point[k].y;
+        screen.PrintLabel(s.point[k].x, py > 0 ? py + 0.9 : py - 0.5, "P" + Format(k, "0"), 0, 0,
                           s.radius);
     }
 }
 
 // The label goes by the point's number: the search stores the points of the second cut first.
+// The texts belong to the mirror screen's translations.
 QString CutLabel(int k, int pointCount) {
     if (pointCount > 2)
-        return k == 1 ? Anaklasis::tr("Second  Cut:Following angle= ")
-                      : Anaklasis::tr("First Cut:Following angle= ");
-    return k == 2 ? Anaklasis::tr("First Cut:Following angle = ")
-                  : Anaklasis::tr("Second Cut: Following angle= ");
+        return k == 1 ? QCoreApplication::translate("Anaklasis", "Second  Cut:Following angle= ")
+                      : QCoreApplication::translate("Anaklasis", "First Cut:Following angle= ");
+    return k == 2 ? QCoreApplication::translate("Anaklasis", "First Cut:Following angle = ")
+                  : QCoreApplication::translate("Anaklasis", "Second Cut: Following angle= ");
 }
 
-void ListPoints(Anaklasis& screen, const Scene& s) {
+void ListPoints(forms::Canvas& screen, const Scene& s) {
     const double r = s.radius;
     for (int k = 1; k <= s.pointCount; ++k)
         screen.PrintAt(-0.4 * r, -2 * r + k * r / 6,
                        CutLabel(k, s.pointCount) + Format(180 - s.initialAngle, "0.00") +
-                           Anaklasis::tr("       2*REFLECTION= ") +
-                           Format(s.pointDoubleReflection[k] * 180 / s.pi, "0.00"));
+                           QCoreApplication::translate("Anaklasis", "       2*REFLECTION= ") +
+                           Format(s.point[k].doubleReflection * 180 / std::numbers::pi, "0.00"));
 }
 
-void DrawLabelsAndArcs(Anaklasis& screen, const Scene& s) {
+void DrawLabelsAndArcs(forms::Canvas& screen, const Scene& s) {
     screen.PrintLabel(s.ax - 1, s.ay - 0.5, "A", s.ax, s.ay, kRingRadius * s.radius);
     screen.PrintLabel(s.bx - 1, -0.5, "B", s.bx, 0, kRingRadius * s.radius);
     const double towardsA = s.Radians(s.initialAngle);
     screen.DrawWidth = 2;
     screen.Circle(0, 0, s.radius, RGB(0, 0, 255), 0, towardsA);
-    screen.Circle(0, 0, s.radius, RGB(155, 155, 0), s.pi, s.pi + towardsA);
+    screen.Circle(0, 0, s.radius, RGB(155, 155, 0), std::numbers::pi, std::numbers::pi + towardsA);
     screen.DrawWidth = 1;
 }
 
@@ -81,11 +71,8 @@ double MirrorScreenSide() {
     return std::min<double>(side, forms::Screen::Height());
 }
 
-void DrawMirrorSolution() {
-    Scene& s = geometry::TheScene();
-    Anaklasis& screen = anaklasis();
-    PlaceScreen(screen, s.radius);
-    PlaceA(s, screen.protosimio->Value());
+void DrawMirrorSolution(forms::Canvas& screen, Scene& s, int protosimio) {
+    PlaceA(s, protosimio);
     DrawMirrorBase(screen, s);
     s.FindReflectionPoints();
     DrawPointsWithRays(screen, s);

@@ -1,14 +1,11 @@
 #include "mirror/school_theory.h"
 
-#include "app/forms/controls.h"
-#include "app/forms/format.h"
+#include "app/forms/canvas.h"
 #include "geometry/paraxial.h"
 #include "geometry/scene.h"
-#include "mirror/anaklasis.h"
-#include "mirror/small_angle_bunch.h"
-#include "mirror/tomes.h"
 
 #include <cmath>
+#include <numbers>
 
 using forms::RGB;
 using geometry::PlanePoint;
@@ -23,24 +20,13 @@ PlanePoint Along(PlanePoint p, double length, PlanePoint direction) {
     return {p.x + length * direction.x, p.y + length * direction.y};
 }
 
-void HideZoomWindow(Anaklasis& mirror) {
-    Tomes& zoom = tomes();
-    zoom.Hide();
-    zoom.SetVisible(false);
-    mirror.deltagonia->setVisible(false);
-    mirror.Label5->setVisible(false);
-}
-
 } // namespace
 
-void DrawSchoolTheory(double axisAngle) {
-    geometry::Scene& s = geometry::TheScene();
-    Anaklasis& mirror = anaklasis();
-    // The pole lies opposite the direction that the scroll bar gives.
-    const double psi = -(s.pi - s.Radians(axisAngle));
-    mirror.Label4->setText(Anaklasis::tr("angle of axis= ") +
-                           forms::Format(psi * 180 / s.pi, "0.0"));
+double PoleDirection(const geometry::Scene& s, double axisAngle) {
+    return -(std::numbers::pi - s.Radians(axisAngle));
+}
 
+bool DrawSchoolTheory(forms::Canvas& mirror, geometry::Scene& s, double psi) {
     const geometry::OpticalAxis axis{psi, static_cast<double>(s.radius)};
     const PlanePoint a{s.ax, s.ay};
     const PlanePoint v = axis.Pole();
@@ -53,14 +39,10 @@ void DrawSchoolTheory(double axisAngle) {
     mirror.DrawWidth = 1;
     const bool imageIsFinite = DrawParaxialImage(mirror, s, psi);
     mirror.DrawStyle = forms::Solid;
+    return imageIsFinite;
+}
 
-    if (mirror.Check2->Value() == 1)
-        DrawZoomWindow(psi, imageIsFinite);
-    else
-        HideZoomWindow(mirror);
-
-    if (!imageIsFinite)
-        return;
+void DrawImagePoint(forms::Canvas& mirror, const geometry::Scene& s) {
     mirror.DrawWidth = 2;
     mirror.Spot(s.imageX, s.imageY, RGB(255, 255, 0));
     mirror.DrawWidth = 1;

@@ -1,16 +1,24 @@
 #pragma once
 
-// The paraxial construction of school science over the mirror picture, for an optical axis at
-// axisAngle degrees: principal rays, focal point and image point, and with the small-angle
-// bunch switched on also the bunch and the zoom window; with it off the zoom window is hidden.
-void DrawSchoolTheory(double axisAngle);
-
 namespace forms {
 class Canvas;
 }
 namespace geometry {
 struct Scene;
 }
+
+// The direction (radians) of the pole of the optical axis set at axisAngle degrees: it lies
+// opposite the direction that the scroll bar gives.
+double PoleDirection(const geometry::Scene& s, double axisAngle);
+
+// The paraxial construction of school science over the mirror picture, for the optical axis
+// whose pole lies in the direction psi: the axis, the ray through the pole, the principal rays,
+// the focal point and the image point. Answers whether the image is finite; the bunch and the
+// zoom window, when they are on, come next, and then DrawImagePoint.
+bool DrawSchoolTheory(forms::Canvas& mirror, geometry::Scene& s, double psi);
+
+// The finite image point, marked once more over whatever the bunch drew on the mirror screen.
+void DrawImagePoint(forms::Canvas& mirror, const geometry::Scene& s);
 
 // The principal rays from the scene's A and the image point of the mirror equation for the axis
 // whose pole lies in the direction psi (radians); stores the focal point and the image point in

@@ -1,20 +1,41 @@
 #pragma once
 
 #include "geometry/paraxial_bunch.h"
+#include "geometry/scene.h"
 
+#include <vector>
+
+class QRect;
 namespace forms {
 class Canvas;
 }
 
-// With the small-angle bunch switched on: places, shows and clears the zoom window around the
-// image point of the school theory, draws the bunch for the optical axis whose pole lies in the
-// direction psi (radians) and marks the image point, or says that it is imaginary. An image at
-// infinity gets neither, and the window then shows the focal region.
-void DrawZoomWindow(double psi, bool imageIsFinite);
+// The zoom window's three scroll bars: the magnification in percent and the centre's shift in
+// percent of the radius.
+struct ZoomBars {
+    int zoumerno, xcenter, ycenter;
+};
 
-// Five rays from A that meet the mirror near the pole, on the mirror screen and in the zoom
-// window, with the crossings of their reflected lines.
-void DrawSmallAngleBunch(double psi);
+// Stores the zoom the bars set in the scene.
+void SetZoom(geometry::Scene& s, const ZoomBars& bars);
+
+// Around the image point or, with the image at infinity, around the focus, where the bunch's
+// reflected rays come closest: never around a point left from an earlier setting.
+geometry::ZoomSquare CurrentZoomSquare(const geometry::Scene& s);
+
+// The angle (radians) between neighbouring rays of the bunch for the bunch bar's value.
+double BunchAngle(int deltagonia);
+
+// Five rays from A, delta apart, that meet the mirror near the pole of the optical axis whose
+// pole lies in the direction psi (radians), on the mirror screen and across the zoom window's
+// square, with the crossings of their reflected lines.
+void DrawSmallAngleBunch(forms::Canvas& mirror, forms::Canvas& zoom, const geometry::Scene& s,
+                         const geometry::ZoomSquare& square, double psi, double delta);
+
+// In the zoom window, the finite image point, or the words that it is imaginary, printed clear
+// of the window's controls at the pixel places given.
+void DrawZoomedImage(forms::Canvas& zoom, const geometry::Scene& s,
+                     const geometry::ZoomSquare& square, const std::vector<QRect>& keepClearOf);
 
 // Where a ray of the bunch is drawn: on the mirror screen, and across the zoom window's square
 // around the image point, unless that image is imaginary.

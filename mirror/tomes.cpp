@@ -1,11 +1,15 @@
 #include "mirror/tomes.h"
 
 #include "app/forms/controls.h"
+#include "app/forms/format.h"
 #include "app/forms/lazy_screen.h"
+#include "app/forms/screen_metrics.h"
 #include "curves/mirror_problem.h"
 #include "geometry/scene.h"
-#include "mirror/anaklasis.h"
-#include "mirror/school_theory.h"
+
+#include <QLabel>
+#include <algorithm>
+#include <cmath>
 
 using namespace forms;
 
@@ -13,7 +17,12 @@ namespace {
 
 LabelStyle CentreLabel() { return {DefaultControlFont(), WindowBackground()}; }
 
-void RedrawSchoolTheory() { DrawSchoolTheory(anaklasis().AxisAngle()); }
+std::function<void()> zoomChanged;
+
+void RedrawSchoolTheory() {
+    if (zoomChanged)
+        zoomChanged();
+}
 
 } // namespace
 
@@ -40,6 +49,45 @@ Tomes::Tomes() : Form(tr("ZOOMING"), WindowBackground(), Frame::Companion) {
 }
 
 QString Tomes::PictureCaption() const { return curves::SceneCaption(); }
+
+void Tomes::OnZoomChange(std::function<void()> redraw) { zoomChanged = std::move(redraw); }
+
+// Square at the top of the display, right of the mirror screen, filling the rest of its width;
+// on a display wider than 16:9 that square would run off the bottom, so it is no taller than
+// the display.
+void Tomes::ShowBeside(Form& mirror) {
+    AutoRedraw = true;
+    Accompany(mirror);
+    const double mirrorWidth = mirror.Width();
+    const double side = std::min(Screen::Width() - mirrorWidth, Screen::Height());
+    SetLeft(mirrorWidth);
+    SetWidth(side);
+    SetHeight(side);
+    SetTop(0);
+    SetVisible(true);
+    Show();
+    Cls();
+}
+
+ZoomBars Tomes::Bars() const { return {zoumerno->Value(), xcenter->Value(), ycenter->Value()}; }
+
+// The bar's place and height are given in the window's new user units: it keeps to the bottom
+// edge of the square whatever the magnification, and its caption stays beside it. The square
+// moves with the image as well as with the centre bars.
+void Tomes::ShowAround(const geometry::ZoomSquare& square, double r, double divisor) {
+    Scale(square.Left(), square.Top(), square.Right(), square.Bottom());
+    const double height = square.halfWidth / 7;
+    const double pixelHeight = std::abs(ToPixel(0, height).y() - ToPixel(0, 0).y());
+    xcenter->resize(xcenter->width(), qRound(pixelHeight));
+    PlaceAt(*xcenter, square.Left(), square.Bottom() + (2 * r / divisor) / 10);
+    Label1->move(xcenter->geometry().right() + 1, xcenter->y());
+    Label1->setText(tr("center x =") + Format(square.centreX, "0.00"));
+    Label2->setText(tr("center y =") + Format(square.centreY, "0.00"));
+}
+
+std::vector<QRect> Tomes::CentreControlPlaces() const {
+    return {ycenter->geometry(), Label2->geometry()};
+}
 
 void Tomes::zoumerno_Change() { RedrawSchoolTheory(); }
 

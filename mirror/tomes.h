@@ -1,6 +1,11 @@
 #pragma once
 
 #include "app/forms/form.h"
+#include "geometry/paraxial_bunch.h"
+#include "mirror/small_angle_bunch.h"
+
+#include <functional>
+#include <vector>
 
 class QLabel;
 namespace forms {
@@ -16,6 +21,18 @@ class Tomes : public forms::Form {
   public:
     Tomes();
     QString PictureCaption() const override;
+
+    // What a change of any of the three bars does; the mirror screen sets it.
+    static void OnZoomChange(std::function<void()> redraw);
+
+    // Shown beside the mirror screen, on its right at the top of the display, and cleared.
+    void ShowBeside(forms::Form& mirror);
+    ZoomBars Bars() const;
+    // In the user scale of the square, with the centre bar and the captions moved to it; text
+    // placement reads their places, so this comes before anything is drawn.
+    void ShowAround(const geometry::ZoomSquare& square, double r, double divisor);
+    // The places of the controls at the left, in pixels, that texts keep clear of.
+    std::vector<QRect> CentreControlPlaces() const;
 
     forms::ScrollBar* zoumerno;
     forms::ScrollBar* xcenter;

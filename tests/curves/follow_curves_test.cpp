@@ -12,6 +12,7 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,7 @@ std::vector<QString> StoredPointsInTraceOrder() {
     search.FindReflectionPoints();
     std::vector<double> first, second;
     for (int k = 1; k <= search.pointCount; ++k) {
-        const double degrees = search.pointAngle[k] * 180 / search.pi;
+        const double degrees = search.point[k].angle * 180 / std::numbers::pi;
         (degrees > 0 ? first : second).push_back(degrees);
     }
     std::vector<QString> messages;
@@ -137,7 +138,7 @@ TEST_F(FollowTheCurves, LastSampleShowsItsPointAndItsAngle) {
     const std::vector<QString> texts = PrintedTexts(recording.ops);
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.back(), QString::fromUtf8("θ=") + QString::number(s.curveTheta[last]));
-    const double t = s.curveTheta[last] * s.pi / 180;
+    const double t = s.curveTheta[last] * std::numbers::pi / 180;
     const forms::Segment radius = parastasi().Line3.Ends();
     EXPECT_NEAR(radius.to.x, s.radius * std::cos(t), 1e-9);
     EXPECT_NEAR(radius.to.y, s.radius * std::sin(t), 1e-9);

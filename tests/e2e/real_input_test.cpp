@@ -131,7 +131,6 @@ CurveValues curveValuesAt(const geometry::Scene& scene, double degrees) {
 
 TEST_F(RealInput, BothProblemsFromTheIntroduction) {
     geometry::Scene scene;
-    scene.pi = std::numbers::pi;
     scene.radius = 10;
     scene.PlaceAandB(70, 50, 135);
     const QRect drawing(0, 150, display.width(), display.height() - 150);
@@ -171,7 +170,7 @@ TEST_F(RealInput, BothProblemsFromTheIntroduction) {
                colourNear(shot, secondCut, QColor(155, 155, 0));
     });
     for (int k = 1; k <= scene.pointCount; ++k)
-        EXPECT_TRUE(inkNear(shot, onMirror(scene.pointX[k], scene.pointY[k]))) << k;
+        EXPECT_TRUE(inkNear(shot, onMirror(scene.point[k].x, scene.point[k].y))) << k;
     EXPECT_TRUE(colourNear(shot, firstCut, Qt::blue));
     EXPECT_TRUE(colourNear(shot, secondCut, QColor(155, 155, 0)));
 

@@ -14,7 +14,6 @@ constexpr double kPi = std::numbers::pi;
 
 Scene MirrorOfRadius10() {
     Scene scene;
-    scene.pi = 4 * std::atan(1.0);
     scene.radius = 10;
     return scene;
 }
@@ -89,6 +88,8 @@ TEST(AnglesAtMirrorPoint, FollowTheLineToA) {
 }
 
 TEST(PlaceAandB, UsesSinglePrecisionFractionsOfTheRadius) {
+    // The screens once computed pi as 4 atan(1): the very same double, so no picture moves.
+    EXPECT_EQ(4 * std::atan(1.0), std::numbers::pi);
     struct Case {
         int protosimio, deyterosimio, allagigonias;
         double ax, ay, bx;

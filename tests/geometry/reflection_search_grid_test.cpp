@@ -211,8 +211,8 @@ constexpr Real kFlatRootTolerance = 1e-3 * kDegree;
 void ExpectStoredPointsObeyTheLawOfReflection(const Scene& scene, const std::string& where) {
     const Mirror mirror(scene);
     for (int k = 1; k <= scene.pointCount; ++k) {
-        const Real phi = scene.pointAngle[k];
-        const Real polar = std::atan2(Real(scene.pointY[k]), Real(scene.pointX[k]));
+        const Real phi = scene.point[k].angle;
+        const Real polar = std::atan2(Real(scene.point[k].y), Real(scene.point[k].x));
         const View view = mirror.At(polar);
         EXPECT_NEAR(double(Degrees(polar)), double(Degrees(phi)), 1e-9) << where << " P" << k;
         EXPECT_TRUE(OnAnArc(phi, scene.initialAngle)) << where << " P" << k;
@@ -223,7 +223,7 @@ void ExpectStoredPointsObeyTheLawOfReflection(const Scene& scene, const std::str
             << where << " P" << k << ": A and B on one side of OP";
         EXPECT_GT(CollinearitySine(view), kCollinearSine) << where << " P" << k;
         if (k > 1) {
-            EXPECT_GT(phi, scene.pointAngle[k - 1]) << where << " P" << k;
+            EXPECT_GT(phi, scene.point[k - 1].angle) << where << " P" << k;
         }
     }
 }
@@ -238,7 +238,7 @@ void ExpectEveryReferenceRootStored(const Scene& scene, const std::string& where
             std::min(kDoubleRoundingError / std::abs(root.slope), kFlatRootTolerance);
         bool stored = false;
         for (int k = 1; k <= scene.pointCount; ++k) {
-            stored = stored || std::abs(scene.pointAngle[k] - root.angle) < tolerance;
+            stored = stored || std::abs(scene.point[k].angle - root.angle) < tolerance;
         }
         EXPECT_TRUE(stored) << where << ": no point at " << double(Degrees(root.angle));
     }
@@ -246,7 +246,6 @@ void ExpectEveryReferenceRootStored(const Scene& scene, const std::string& where
 
 TEST(ReflectionSearchGrid, StoresExactlyTheReflectionPointsOfTheArcs) {
     Scene scene;
-    scene.pi = 4 * std::atan(1.0);
     scene.radius = 10;
     for (const Setting& setting : GridOfSettings()) {
         scene.PlaceAandB(setting.protosimio, setting.deyterosimio, setting.initialAngle);

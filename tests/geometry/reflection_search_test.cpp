@@ -15,7 +15,6 @@ constexpr double kDegree = std::numbers::pi / 180;
 
 Scene MirrorOfRadius10() {
     Scene scene;
-    scene.pi = 4 * std::atan(1.0);
     scene.radius = 10;
     return scene;
 }
@@ -65,7 +64,7 @@ TEST(FindReflectionPoints, FindsTheKnownPoints) {
         const int expectedCount = static_cast<int>(example.degrees.size());
         EXPECT_EQ(scene.pointCount, expectedCount) << Describe(example);
         for (int k = 1; k <= std::min(scene.pointCount, expectedCount); ++k) {
-            EXPECT_NEAR(scene.pointAngle[k] / kDegree, example.degrees[k - 1], example.tolerance)
+            EXPECT_NEAR(scene.point[k].angle / kDegree, example.degrees[k - 1], example.tolerance)
                 << Describe(example) << " P" << k;
         }
     }
@@ -73,8 +72,8 @@ TEST(FindReflectionPoints, FindsTheKnownPoints) {
 
 // The angle APB at the k-th point, from the coordinates of A, B and the point alone.
 double AngleAPB(const Scene& scene, int k) {
-    const double ax = scene.ax - scene.pointX[k], ay = scene.ay - scene.pointY[k];
-    const double bx = scene.bx - scene.pointX[k], by = scene.by - scene.pointY[k];
+    const double ax = scene.ax - scene.point[k].x, ay = scene.ay - scene.point[k].y;
+    const double bx = scene.bx - scene.point[k].x, by = scene.by - scene.point[k].y;
     return std::atan2(std::abs(ax * by - ay * bx), ax * bx + ay * by);
 }
 
@@ -83,9 +82,9 @@ TEST(FindReflectionPoints, StoresTheAngleAPBWithEachPoint) {
     scene.PlaceAandB(70, 50, 135);
     scene.FindReflectionPoints();
     ASSERT_EQ(scene.pointCount, 2);
-    EXPECT_NEAR(scene.pointDoubleReflection[1] / kDegree, 47.12, 0.005);
+    EXPECT_NEAR(scene.point[1].doubleReflection / kDegree, 47.12, 0.005);
     for (int k = 1; k <= scene.pointCount; ++k)
-        EXPECT_NEAR(scene.pointDoubleReflection[k], AngleAPB(scene, k), 1e-9) << "P" << k;
+        EXPECT_NEAR(scene.point[k].doubleReflection, AngleAPB(scene, k), 1e-9) << "P" << k;
 }
 
 TEST(FindReflectionPoints, RewritesOnlyTheEntriesOfItsPoints) {
@@ -104,27 +103,10 @@ TEST(FindReflectionPoints, RewritesOnlyTheEntriesOfItsPoints) {
     EXPECT_EQ(scene.by, 0);
     ASSERT_EQ(scene.pointCount, 2);
     for (int k : {0, 3, 4}) {
-        EXPECT_EQ(scene.pointX[k], fourPoints.pointX[k]) << k;
-        EXPECT_EQ(scene.pointY[k], fourPoints.pointY[k]) << k;
-        EXPECT_EQ(scene.pointAngle[k], fourPoints.pointAngle[k]) << k;
-        EXPECT_EQ(scene.pointDoubleReflection[k], fourPoints.pointDoubleReflection[k]) << k;
-    }
-}
-
-// The ratio test of the angle-bisector theorem changes sign at every reflection point and
-// wherever P crosses line AB.
-TEST(BisectorTestAt, ChangesSignAtReflectionPointsAndOnLineAB) {
-    Scene scene = MirrorOfRadius10();
-    scene.PlaceAandB(70, 50, 135);
-    const double m = -scene.ay / (scene.bx - scene.ax);
-    const double c = scene.ay - m * scene.ax;
-    const double reflectionPoints[] = {-103.374852112, 127.329306215};
-    const double lineABMeetsMirror[] = {-13.581401281, 140.683037091};
-    for (double degrees :
-         {reflectionPoints[0], reflectionPoints[1], lineABMeetsMirror[0], lineABMeetsMirror[1]}) {
-        const double before = scene.BisectorTestAt(m, c, (degrees - 0.001) * kDegree);
-        const double after = scene.BisectorTestAt(m, c, (degrees + 0.001) * kDegree);
-        EXPECT_LT(before * after, 0) << degrees;
+        EXPECT_EQ(scene.point[k].x, fourPoints.point[k].x) << k;
+        EXPECT_EQ(scene.point[k].y, fourPoints.point[k].y) << k;
+        EXPECT_EQ(scene.point[k].angle, fourPoints.point[k].angle) << k;
+        EXPECT_EQ(scene.point[k].doubleReflection, fourPoints.point[k].doubleReflection) << k;
     }
 }
 

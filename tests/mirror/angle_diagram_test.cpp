@@ -42,8 +42,8 @@ TEST(AngleDiagram, StartValuesShowTheSecondPointWithBothAngles) {
     ASSERT_EQ(s.pointCount, 2);
     const auto red = ArcsIn(drawn.diagram, QColor(255, 0, 0));
     ASSERT_EQ(red.size(), 1u);
-    EXPECT_EQ(red[0].x1, s.pointX[2]);
-    EXPECT_EQ(red[0].y1, s.pointY[2]);
+    EXPECT_EQ(red[0].x1, s.point[2].x);
+    EXPECT_EQ(red[0].y1, s.point[2].y);
     EXPECT_EQ(red[0].width, 3);
     const auto green = ArcsIn(drawn.diagram, QColor(0, 255, 0));
     ASSERT_EQ(green.size(), 1u);
@@ -71,7 +71,7 @@ TEST_P(RedArc, SpansTheAngleAPBThroughItsInside) {
     const geometry::Scene& s = geometry::TheScene();
     const auto red = ArcsIn(drawn.diagram, QColor(255, 0, 0));
     ASSERT_EQ(red.size(), 1u);
-    const double px = s.pointX[c.shown], py = s.pointY[c.shown];
+    const double px = s.point[c.shown].x, py = s.point[c.shown].y;
     EXPECT_EQ(red[0].x1, px);
     EXPECT_EQ(red[0].y1, py);
     EXPECT_GE(red[0].start, 0);

@@ -178,8 +178,8 @@ Outcome Animate(const Animated& animated, const std::vector<Qt::Key>& keys) {
                     drawingBefore,
                     drawingShownBefore};
     for (int i = 1; i <= s.pointCount; ++i) {
-        outcome.pointsX.push_back(s.pointX[i]);
-        outcome.pointsY.push_back(s.pointY[i]);
+        outcome.pointsX.push_back(s.point[i].x);
+        outcome.pointsY.push_back(s.point[i].y);
     }
     EXPECT_EQ(KeysCaption(animated.screen()), nullptr) << "the caption outlives the animation";
     EXPECT_TRUE(animated.screen().isVisible()) << "input given during the animation acted";

@@ -41,7 +41,7 @@ forms::DrawRecording Animate(int protosimio, int deyterosimio, int allagigonias)
 std::vector<double> RecordedDegrees(const Scene& s) {
     std::vector<double> angles;
     for (int i = 1; i <= s.pointCount; ++i)
-        angles.push_back(Degrees(std::atan2(s.pointY[i], s.pointX[i])));
+        angles.push_back(Degrees(std::atan2(s.point[i].y, s.point[i].x)));
     return angles;
 }
 
@@ -187,8 +187,8 @@ TEST(AnimatedSolution, ListsLabelsAndPointLabelsStandWhereTheyBelong) {
     for (int i = 1; i <= 4; ++i) {
         const std::optional<DrawOp> label = printed("P" + QString::number(i));
         ASSERT_TRUE(label) << i;
-        EXPECT_DOUBLE_EQ(label->x1, s.pointX[i]);
-        EXPECT_DOUBLE_EQ(label->y1, s.pointY[i] > 0 ? s.pointY[i] + 0.9 : s.pointY[i] - 0.5);
+        EXPECT_DOUBLE_EQ(label->x1, s.point[i].x);
+        EXPECT_DOUBLE_EQ(label->y1, s.point[i].y > 0 ? s.point[i].y + 0.9 : s.point[i].y - 0.5);
     }
     const std::optional<DrawOp> a = printed("A");
     ASSERT_TRUE(a);
@@ -196,7 +196,7 @@ TEST(AnimatedSolution, ListsLabelsAndPointLabelsStandWhereTheyBelong) {
     EXPECT_DOUBLE_EQ(a->y1, s.ay - 0.2);
     const std::optional<DrawOp> bottomLine =
         printed("Second Cut & Following angle= 120.00               2*REFLECTION=" +
-                forms::Format(Degrees(s.pointDoubleReflection[1]), "0.00"));
+                forms::Format(Degrees(s.point[1].doubleReflection), "0.00"));
     ASSERT_TRUE(bottomLine);
     EXPECT_DOUBLE_EQ(bottomLine->x1, -5);
     EXPECT_DOUBLE_EQ(bottomLine->y1, -20 + 10.0 / 6);

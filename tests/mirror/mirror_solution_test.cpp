@@ -22,7 +22,7 @@ DrawRecording RedrawMirror(int protosimio, int deyterosimio, int allagigonias) {
     OpenMirror(protosimio, deyterosimio, allagigonias);
     Recording rec({&anaklasis()});
     anaklasis().Cls();
-    DrawMirrorSolution();
+    anaklasis().DrawSolution();
     return rec.ops;
 }
 
@@ -47,8 +47,9 @@ TEST_P(Listing, OneLinePerPointFromTheBottomEdgeUp) {
     ASSERT_EQ(listing.size(), c.labels.size());
     for (int k = 1; k <= scene.pointCount; ++k) {
         const DrawOp& printed = listing[k - 1];
-        EXPECT_EQ(printed.text, c.labels[k - 1] + "       2*REFLECTION= " +
-                                    forms::Format(Degrees(scene.pointDoubleReflection[k]), "0.00"));
+        EXPECT_EQ(printed.text,
+                  c.labels[k - 1] + "       2*REFLECTION= " +
+                      forms::Format(Degrees(scene.point[k].doubleReflection), "0.00"));
         EXPECT_DOUBLE_EQ(printed.x1, -4);
         EXPECT_DOUBLE_EQ(printed.y1, -20 + k * 10.0 / 6);
     }
@@ -72,8 +73,8 @@ TEST(MirrorSolution, StartValuesGiveTwoPointsOneOnEachCut) {
     const DrawRecording ops = RedrawMirror(70, 50, 135);
     const geometry::Scene& scene = geometry::TheScene();
     ASSERT_EQ(scene.pointCount, 2);
-    EXPECT_NEAR(Degrees(scene.pointAngle[1]), -103.37, 0.01);
-    EXPECT_NEAR(Degrees(scene.pointAngle[2]), 127.33, 0.01);
+    EXPECT_NEAR(Degrees(scene.point[1].angle), -103.37, 0.01);
+    EXPECT_NEAR(Degrees(scene.point[2].angle), 127.33, 0.01);
     EXPECT_TRUE(LastPrint(ops, "Second Cut: Following angle= 45.00       2*REFLECTION= 47.12"));
 }
 
@@ -85,9 +86,9 @@ TEST(MirrorSolution, PointLabelsSitAboveUpperPointsAndBelowTheOthers) {
     for (int k = 1; k <= 4; ++k) {
         const std::optional<DrawOp> label = LastPrint(ops, QString("P%1").arg(k));
         ASSERT_TRUE(label);
-        EXPECT_DOUBLE_EQ(label->x1, scene.pointX[k]);
-        const double offset = scene.pointY[k] > 0 ? 0.9 : -0.5;
-        EXPECT_DOUBLE_EQ(label->y1, scene.pointY[k] + offset) << "P" << k;
+        EXPECT_DOUBLE_EQ(label->x1, scene.point[k].x);
+        const double offset = scene.point[k].y > 0 ? 0.9 : -0.5;
+        EXPECT_DOUBLE_EQ(label->y1, scene.point[k].y + offset) << "P" << k;
     }
 }
 
@@ -101,8 +102,8 @@ TEST(MirrorSolution, DrawsEveryPointWithItsThreeRays) {
             EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                                     [&](const DrawOp& op) {
                                         return op.x1 == fromX && op.y1 == fromY &&
-                                               op.x2 == scene.pointX[k] &&
-                                               op.y2 == scene.pointY[k] && op.width == 1;
+                                               op.x2 == scene.point[k].x &&
+                                               op.y2 == scene.point[k].y && op.width == 1;
                                     }))
                 << "point " << k;
 }

@@ -27,7 +27,7 @@ void ShowSchoolTheory(int allagigonias, int protosimio, int goniaaxona1) {
 
 DrawRecording RecordSchoolTheory() {
     Recording rec({&anaklasis()});
-    DrawSchoolTheory(anaklasis().AxisAngle());
+    anaklasis().ShowSchoolTheory();
     return rec.ops;
 }
 

@@ -100,7 +100,7 @@ TEST_P(Magnification, SquareAroundTheImagePoint) {
     Tomes& zoom = tomes();
     zoom.zoumerno->SetValue(c.zoumerno);
     Recording rec({&zoom});
-    DrawSchoolTheory(mirror.AxisAngle());
+    mirror.ShowSchoolTheory();
     const geometry::Scene& s = geometry::TheScene();
     const double w = c.halfWidth;
     EXPECT_NEAR(zoom.ScaleLeft(), s.imageX - w, w * 1e-6);
@@ -210,7 +210,7 @@ TEST_F(ZoomWindow, ImageAtInfinityShowsTheFocalRegionWhicheverWayItIsReached) {
                   "center x =-4.33 center y =2.50");
         EXPECT_NEAR(zoom.ScaleLeft() + zoom.ScaleWidth() / 2, -4.33, 0.01);
         Recording rec({&zoom});
-        DrawSchoolTheory(mirror.AxisAngle());
+        mirror.ShowSchoolTheory();
         EXPECT_GT(CountOf(OfKind(rec.ops, DrawOp::Kind::Line), forms::RGB(0, 0, 255)), 0);
         EXPECT_TRUE(PrintedTexts(rec.ops).empty());
     }
@@ -219,7 +219,7 @@ TEST_F(ZoomWindow, ImageAtInfinityShowsTheFocalRegionWhicheverWayItIsReached) {
 TEST_F(ZoomWindow, RealImageShowsReflectedLinesAndTheYellowPoint) {
     ShowBunch();
     Recording rec({&tomes()});
-    DrawSchoolTheory(mirror.AxisAngle());
+    mirror.ShowSchoolTheory();
     const auto lines = OfKind(rec.ops, DrawOp::Kind::Line);
     EXPECT_EQ(CountOf(lines, forms::RGB(0, 0, 255)), 10); // each ray edge to edge, twice
     const auto points = OfKind(rec.ops, DrawOp::Kind::Spot);
@@ -236,7 +236,7 @@ TEST_F(ZoomWindow, VirtualImageIsNamedButNotDrawn) {
     ShowBunch(220);
     Tomes& zoom = tomes();
     Recording rec({&zoom});
-    DrawSchoolTheory(mirror.AxisAngle());
+    mirror.ShowSchoolTheory();
     EXPECT_EQ(PrintedTexts(rec.ops), std::vector<QString>{"IMAGE OF PRINCIPAL RAYS  IMAGINARY"});
     EXPECT_TRUE(OfKind(rec.ops, DrawOp::Kind::Line).empty());
     EXPECT_TRUE(OfKind(rec.ops, DrawOp::Kind::Spot).empty());
@@ -247,7 +247,7 @@ TEST_F(ZoomWindow, VirtualImageIsNamedButNotDrawn) {
 TEST_F(ZoomWindow, CrossingsAreMarkedGreenOnTheMirror) {
     ShowBunch();
     Recording rec({&mirror});
-    DrawSchoolTheory(mirror.AxisAngle());
+    mirror.ShowSchoolTheory();
     int green = 0;
     for (const DrawOp& point : OfKind(rec.ops, DrawOp::Kind::Spot))
         if (point.color == forms::RGB(0, 255, 0) && point.width == 3)

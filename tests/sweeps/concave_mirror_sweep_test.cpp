@@ -12,11 +12,13 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <numbers>
 #include <string>
 #include <vector>
 
 using forms::DrawOp;
 using forms::DrawRecording;
+using std::numbers::pi;
 
 namespace {
 
@@ -126,18 +128,18 @@ std::string CheckReflectionPoints(const geometry::Scene& s) {
     if (s.pointCount < 0 || s.pointCount > geometry::kMaxReflectionPoints)
         return "pointCount " + std::to_string(s.pointCount) + " outside the lists";
     const double r = s.radius;
-    const double firstCutEnd = s.initialAngle * s.pi / 180;
+    const double firstCutEnd = s.initialAngle * pi / 180;
     double previous = -std::numeric_limits<double>::infinity();
     for (int k = 1; k <= s.pointCount; ++k) {
         const std::string point = "point " + std::to_string(k) + " at " +
-                                  std::to_string(s.pointAngle[k] * 180 / s.pi) + " degrees: ";
-        const double phi = s.pointAngle[k];
-        const double px = s.pointX[k], py = s.pointY[k];
+                                  std::to_string(s.point[k].angle * 180 / pi) + " degrees: ";
+        const double phi = s.point[k].angle;
+        const double px = s.point[k].x, py = s.point[k].y;
         if (!(phi > previous))
             return point + "not after the point before it";
         previous = phi;
         const bool onFirstCut = phi > 0 && phi < firstCutEnd;
-        const bool onSecondCut = phi > -s.pi && phi < firstCutEnd - s.pi;
+        const bool onSecondCut = phi > -pi && phi < firstCutEnd - pi;
         if (!onFirstCut && !onSecondCut)
             return point + "off both mirror arcs";
         if (std::abs(px - r * std::cos(phi)) > 1e-12 || std::abs(py - r * std::sin(phi)) > 1e-12)
@@ -148,10 +150,10 @@ std::string CheckReflectionPoints(const geometry::Scene& s) {
             return point + "the radius does not bisect APB: A at " + std::to_string(towardsA) +
                    ", B at " + std::to_string(towardsB) + " radians from PO";
         // The stored angle is taken between the lines, so never more than a right angle.
-        const double reflection = std::min(std::abs(towardsA), s.pi - std::abs(towardsA));
-        if (!(std::abs(s.pointDoubleReflection[k] - 2 * reflection) <= 1e-9))
+        const double reflection = std::min(std::abs(towardsA), pi - std::abs(towardsA));
+        if (!(std::abs(s.point[k].doubleReflection - 2 * reflection) <= 1e-9))
             return point + "stored double reflection " +
-                   std::to_string(s.pointDoubleReflection[k]) + " instead of " +
+                   std::to_string(s.point[k].doubleReflection) + " instead of " +
                    std::to_string(2 * reflection);
     }
     return {};
@@ -167,7 +169,7 @@ std::string CheckMirrorLabels(const DrawRecording& picture, const geometry::Scen
             continue;
         ++labels;
         const int k = op.text.mid(1).toInt();
-        if (k != labels || k > s.pointCount || op.x1 != s.pointX[k])
+        if (k != labels || k > s.pointCount || op.x1 != s.point[k].x)
             return "label " + op.text.toStdString() + " does not belong to a point found";
     }
     if (labels != s.pointCount || listed != s.pointCount)

@@ -22,9 +22,8 @@ constexpr int kHalfDegreePieces = 720;
 constexpr int kArcPieces = 50;
 
 void DrawSphere(Canvas& s) {
-    s.DrawStyle = Dot;
+    const PenInUse dotted = s.UsePen({.style = Dot});
     DrawPolygonCircle(s, 0, R, kDegreePieces, RGB(0, 0, 255));
-    s.DrawStyle = Solid;
 }
 
 void PrintEndLabel(Canvas& s, PlanePoint p, int number) {
@@ -46,6 +45,8 @@ void DrawFirstMirrorTexts(Canvas& s, const geometry::CompositeMirror& chain, Poi
     s.PrintAt(chain.pointD, -0.5, "D");
     s.PrintAt(chain.pointE, -0.5, "E");
     s.FontSize = 6;
+    // From here on every circle of the picture is filled: D and E, and the mirrors' ends and
+    // centres.
     s.FillStyle = FillSolid;
     s.Circle(chain.pointD, 0, 0.8);
 }
@@ -70,11 +71,9 @@ void DrawThickArc(Canvas& s, const geometry::CompositeMirror& chain, int i) {
         return PlanePoint{chain.mirrorRadius[i] * std::cos(a) + chain.centreX[i],
                           chain.mirrorRadius[i] * std::sin(a)};
     };
-    for (int j = 1; j <= kArcPieces; ++j) {
-        s.DrawWidth = 3;
+    const PenInUse thick = s.UsePen({.width = 3});
+    for (int j = 1; j <= kArcPieces; ++j)
         DrawLine(s, rim(theta - angleStep * (j - 1)), rim(theta - angleStep * j), RGB(0, 0, 0));
-        s.DrawWidth = 1;
-    }
 }
 
 void DrawMirror(Canvas& s, const geometry::CompositeMirror& chain, int i) {
@@ -82,21 +81,23 @@ void DrawMirror(Canvas& s, const geometry::CompositeMirror& chain, int i) {
     const PlanePoint centre{chain.centreX[i], 0};
     if (i >= 1)
         s.Circle(far.x, far.y, 0.4); // in the grey of the mirror before
-    s.DrawWidth = 4;
-    s.Spot(far.x, far.y, RGB(255, 0, 255));
-    s.DrawWidth = 1;
+    {
+        const PenInUse large = s.UsePen({.width = 4});
+        s.Spot(far.x, far.y, RGB(255, 0, 255));
+    }
     LabelMirror(s, chain, i);
     DrawLine(s, centre, far, s.ForeColor);
     DrawLine(s, centre, chain.EndPoint(i), s.ForeColor);
+    // The mirror's grey stays the colour after it: the next mirror's end circle takes it, and
+    // the last mirror's grey the first mirror's normals and its radius to A0.
     s.ForeColor = RGB(25 * i, 25 * i, 25 * i);
     s.Circle(centre.x, 0, 0.5);
     DrawPolygonCircle(s, centre.x, chain.mirrorRadius[i], kDegreePieces, RGB(0, 0, 255));
     // The first mirror has no second focus of its own: its circle about G would be a point.
     if (chain.focusDistance[i] > 0) {
-        s.DrawStyle = Dash;
+        const PenInUse dashed = s.UsePen({.style = Dash});
         DrawPolygonCircle(s, chain.SecondFocus(), chain.focusDistance[i], kHalfDegreePieces,
                           RGB(0, 255, 0));
-        s.DrawStyle = Solid;
     }
     DrawThickArc(s, chain, i);
 }
@@ -106,6 +107,8 @@ void DrawMirror(Canvas& s, const geometry::CompositeMirror& chain, int i) {
 CompositeBuild BuildCompositeMirror(Canvas& s, const CompositeValues& values) {
     CompositeBuild built;
     geometry::CompositeMirror& chain = built.chain;
+    // Whatever pen the picture before left, the mirrors are thin and solid unless drawn otherwise.
+    const PenInUse thin = s.UsePen({});
     DrawSphere(s);
     chain.PlaceFirstMirror(values.initialAngle, values.mirrorAngle, values.mirrorsToTheLeft);
     DrawFirstMirrorTexts(s, chain, values.besideMirrorBoxes);

@@ -10,6 +10,11 @@ void DrawLine(forms::Canvas& canvas, geometry::PlanePoint from, geometry::PlaneP
     canvas.Line(from.x, from.y, to.x, to.y, color);
 }
 
+void DrawLine(forms::Canvas& canvas, geometry::PlanePoint from, geometry::PlanePoint to,
+              const QColor& color, forms::Pen pen) {
+    canvas.Line(from.x, from.y, to.x, to.y, color, pen);
+}
+
 void DrawPolygonCircle(forms::Canvas& canvas, double centreX, double radius, int pieces,
                        const QColor& color) {
     const double step = 2 * std::numbers::pi / pieces;

@@ -10,6 +10,8 @@ namespace composite {
 
 void DrawLine(forms::Canvas& canvas, geometry::PlanePoint from, geometry::PlanePoint to,
               const QColor& color);
+void DrawLine(forms::Canvas& canvas, geometry::PlanePoint from, geometry::PlanePoint to,
+              const QColor& color, forms::Pen pen);
 // A circle about the axis point (centreX, 0) drawn as a chain of straight pieces, so that it
 // takes the current DrawStyle piece by piece.
 void DrawPolygonCircle(forms::Canvas& canvas, double centreX, double radius, int pieces,

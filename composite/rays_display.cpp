@@ -25,6 +25,9 @@ const QColor kGreen = RGB(0, 255, 0);
 const QColor kPink = RGB(255, 0, 255);
 const QColor kOrange = RGB(255, 128, 0);
 
+const Pen kDashed{.style = Dash};
+const Pen kDotted{.style = Dot};
+
 PlanePoint EndPoint(const CompositeMirror& chain, int k) { return chain.EndPoint(k); }
 
 void LimitingRay(forms::Canvas& s, PlanePoint from, double f, double xe) {
@@ -33,14 +36,13 @@ void LimitingRay(forms::Canvas& s, PlanePoint from, double f, double xe) {
 }
 
 void FirstMirrorLimitingRays(forms::Canvas& s, const CompositeMirror& chain) {
-    s.DrawStyle = Dash;
+    const PenInUse dashed = s.UsePen(kDashed);
     LimitingRay(s, EndPoint(chain, 1), chain.SecondFocus(), RightEdge(s));
     LimitingRay(s, EndPoint(chain, 0), chain.FirstFocus(), RightEdge(s));
-    s.DrawStyle = Solid;
 }
 
 void AddedMirrorLimitingRays(forms::Canvas& s, const CompositeMirror& chain, int i) {
-    s.DrawStyle = Dash;
+    const PenInUse dashed = s.UsePen(kDashed);
     const PlanePoint far = EndPoint(chain, i + 1);
     const PlanePoint near = EndPoint(chain, i);
     if (chain.mirrorsToLeft) {
@@ -51,16 +53,15 @@ void AddedMirrorLimitingRays(forms::Canvas& s, const CompositeMirror& chain, int
         LimitingRay(s, far, chain.pointD, far.x < chain.pointD ? RightEdge(s) : -5 * R);
         LimitingRay(s, near, chain.pointE, chain.pointE > near.x ? RightEdge(s) : -5 * R);
     }
+    // The last mirror left its grey as the colour; what follows these rays, the normals among
+    // the added mirrors' rays, the black parabola and the legend, is black.
     s.ForeColor = RGB(0, 0, 0);
-    s.DrawStyle = Solid;
-    s.DrawWidth = 1;
 }
 
 void TraceRay(forms::Canvas& s, const CompositeMirror& chain, const geometry::RayFan& fan, int i,
               int j) {
     const geometry::TracedRay ray =
         geometry::TraceMirrorRay(fan, j, chain, geometry::InterceptingMirrors(chain, i));
-    s.DrawWidth = 1;
     if (j % 10 == 0)
         DrawLine(s, {fan.centreX, 0}, ray.hit, s.ForeColor); // the normal
     DrawLine(s, {kIncidentStartX, ray.hit.y}, ray.hit, kRed);
@@ -124,18 +125,19 @@ PlanePoint ReflectedTo(PlanePoint p, double polarAngle, double xe) {
 void EndRays(forms::Canvas& s, const CompositeMirror& chain, int i) {
     const PlanePoint far = EndPoint(chain, i + 1);
     const PlanePoint near = EndPoint(chain, i);
-    s.DrawStyle = Dot;
-    DrawLine(s, {kIncidentStartX, far.y}, far, kGreen);
+    DrawLine(s, {kIncidentStartX, far.y}, far, kGreen, kDotted);
     if (i % 3 == 0)
         DrawLine(s, far, ReflectedTo(far, chain.AngleFromCentre(i, i + 1), 5 * chain.pointD),
-                 kGreen);
-    s.DrawStyle = Dash;
-    DrawLine(s, near, ReflectedTo(near, chain.AngleFromCentre(i, i), 5 * chain.pointE), kCyan);
+                 kGreen, kDotted);
+    DrawLine(s, near, ReflectedTo(near, chain.AngleFromCentre(i, i), 5 * chain.pointE), kCyan,
+             kDashed);
 }
 
 } // namespace
 
 void DrawRaysAndParabolas(forms::Canvas& s, const CompositeMirror& chain, const RaysShown& shown) {
+    // Whatever pen the mirrors left, the rays are thin and solid unless drawn otherwise.
+    const PenInUse thin = s.UsePen({});
     FirstMirrorLimitingRays(s, chain);
     if (shown.firstMirrorRays)
         FirstMirrorRays(s, chain);

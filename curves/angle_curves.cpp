@@ -23,26 +23,25 @@ void SampleAngleCurves(Scene& scene) {
 }
 
 void DrawAngleCurves(forms::Canvas& curves, const Scene& scene, const QRectF& keepClear) {
+    const forms::PenInUse thin = curves.UsePen({});
     curves.Line(-360, 0, 360, 0);
     curves.Line(0, -360, 0, 360);
     DrawAxes(curves, 200, -200, 200, -200, "0", "0", keepClear);
+    const forms::PenInUse dots = curves.UsePen({.width = 2});
     for (int n = 0; n <= scene.curveLast; ++n) {
-        curves.DrawWidth = 2;
         curves.PSet(scene.curveTheta[n], scene.curveA[n], RGB(255, 0, 0));
         curves.PSet(scene.curveTheta[n], scene.curveB[n], RGB(0, 255, 0));
-        curves.DrawWidth = 1;
     }
     curves.FontBold = false;
-    curves.DrawWidth = 1;
 }
 
 void DrawAngleCurvesLegend(forms::Canvas& legend) {
-    legend.DrawWidth = 2;
+    const forms::Pen sample{.width = 2};
     legend.FontSize = 8;
-    legend.Line(-190, 155, -180, 155, RGB(255, 0, 0));
+    legend.Line(-190, 155, -180, 155, RGB(255, 0, 0), sample);
     legend.PrintAt(-180, 160, Etiketa::tr("The angle of a radius of a point on the circle"));
     legend.PrintAt(-180, 150, Etiketa::tr("with the line from this point to point A"));
-    legend.Line(-190, 128, -180, 128, RGB(0, 255, 0));
+    legend.Line(-190, 128, -180, 128, RGB(0, 255, 0), sample);
     legend.PrintAt(-180, 130, Etiketa::tr("The angle of a radius of a point on the circle"));
     legend.PrintAt(-180, 122, Etiketa::tr("with the line from this point to point B"));
     legend.FontBold = true;

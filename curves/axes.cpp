@@ -39,19 +39,22 @@ double TickStep(double magnitude, bool wholeUnits) {
     return (magnitude >= 1 && wholeUnits ? std::floor(magnitude) : magnitude) / 10;
 }
 
+// The grid lines are dotted, in the width the caller chose for the axes.
+forms::PenInUse GridPen(const Axes& a) {
+    return a.surface.UsePen({.width = a.surface.DrawWidth, .style = forms::Dot});
+}
+
 void TickOnHorizontalAxis(const Axes& a, double p) {
     a.surface.Line(p, -a.sy / 5, p, a.sy / 5);
-    a.surface.DrawStyle = forms::Dot;
+    const forms::PenInUse grid = GridPen(a);
     a.surface.Line(p, 1.5 * a.my, p, -1.5 * a.my);
-    a.surface.DrawStyle = forms::Solid;
 }
 
 void TickOnVerticalAxis(const Axes& a, double q) {
     a.surface.Line(-a.sx / 5, q, a.sx / 5, q);
-    a.surface.DrawStyle = forms::Dot;
+    const forms::PenInUse grid = GridPen(a);
     a.surface.Line(a.sx / 5, q, a.xmax, q);
     a.surface.Line(-a.sx / 5, q, a.xmin, q);
-    a.surface.DrawStyle = forms::Solid;
 }
 
 void PositiveHorizontalSide(const Axes& a, const QString& fx) {

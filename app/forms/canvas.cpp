@@ -404,6 +404,21 @@ std::optional<QLineF> Canvas::clippedPixels(double x1, double y1, double x2, dou
     return QLineF(ToPixel(clipped->from.x, clipped->from.y), ToPixel(clipped->to.x, clipped->to.y));
 }
 
+namespace {
+
+void TakePen(Canvas& canvas, Pen pen) {
+    canvas.DrawWidth = pen.width;
+    canvas.DrawStyle = pen.style;
+}
+
+} // namespace
+
+PenInUse::PenInUse(Canvas& canvas, Pen pen) : canvas_(canvas), before_(canvas.CurrentPen()) {
+    TakePen(canvas_, pen);
+}
+
+PenInUse::~PenInUse() { TakePen(canvas_, before_); }
+
 void Canvas::Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, ForeColor); }
 
 void Canvas::Line(double x1, double y1, double x2, double y2, const QColor& color) {
@@ -427,6 +442,11 @@ void Canvas::Polyline(std::vector<Point2> corners, const QColor& color) {
     draw(std::move(mark));
     CurrentX = last.x;
     CurrentY = last.y;
+}
+
+void Canvas::Line(double x1, double y1, double x2, double y2, const QColor& color, Pen pen) {
+    const PenInUse own = UsePen(pen);
+    Line(x1, y1, x2, y2, color);
 }
 
 void Canvas::drawLine(const Mark& mark) {

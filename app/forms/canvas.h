@@ -22,6 +22,29 @@ namespace forms {
 enum DrawStyleKind { Solid = 0, Dash = 1, Dot = 2, DashDot = 3 };
 enum FillStyleKind { FillSolid = 0, FillTransparent = 1 };
 
+// The width (in pixels, as designed) and DrawStyle that lines, circles and dots are drawn with.
+struct Pen {
+    int width = 1;
+    int style = Solid;
+    bool operator==(const Pen&) const = default;
+};
+
+class Canvas;
+
+// A pen for the drawing inside a scope: the canvas's pen before it comes back when the scope ends,
+// so that no drawing after it depends on a pen left behind.
+class [[nodiscard]] PenInUse {
+  public:
+    PenInUse(Canvas& canvas, Pen pen);
+    ~PenInUse();
+    PenInUse(const PenInUse&) = delete;
+    PenInUse& operator=(const PenInUse&) = delete;
+
+  private:
+    Canvas& canvas_;
+    Pen before_;
+};
+
 // A drawing surface with a user coordinate system, in the manner of the classic BASIC forms:
 // Line, Circle, PSet and Print draw in user units at CurrentX/CurrentY with the current pen.
 //
@@ -54,6 +77,10 @@ class Canvas {
     // Antialiased lines and circles; a screen of many thousand segments may trade it for speed.
     bool SmoothEdges = true;
 
+    Pen CurrentPen() const { return {DrawWidth, DrawStyle}; }
+    // The pen for the drawing until the returned object goes out of scope.
+    [[nodiscard]] PenInUse UsePen(Pen pen) { return PenInUse(*this, pen); }
+
     // (x1, y1) is the top-left corner of the client area, (x2, y2) the bottom-right; y2 < y1
     // makes y grow upwards.
     void Scale(double x1, double y1, double x2, double y2);
@@ -67,6 +94,8 @@ class Canvas {
     // Lines from each corner to the next, drawn as Line draws them; a circle of hundreds of sides
     // is one mark to keep and draw again instead of hundreds.
     void Polyline(std::vector<Point2> corners, const QColor& color);
+    // A line in a pen of its own, leaving the canvas's pen as it was.
+    void Line(double x1, double y1, double x2, double y2, const QColor& color, Pen pen);
     void Circle(double x, double y, double radius);
     void Circle(double x, double y, double radius, const QColor& color);
     // An arc counter-clockwise from start to end (radians from +x); a negative start or end

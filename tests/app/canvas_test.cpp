@@ -285,4 +285,30 @@ TEST_P(PolylineTest, DrawnTwiceComesOutOnPaperAsItsSidesDrawnOnce) {
 INSTANTIATE_TEST_SUITE_P(Looks, PolylineTest, ::testing::Values(false, true),
                          [](const auto& look) { return look.param ? "Projector" : "Designed"; });
 
+TEST_F(CanvasTest, APenInUseHoldsForItsScopeAndNestedOnesGiveBackInOrder) {
+    forms::DrawRecording recording;
+    form.SetRecorder(&recording);
+    form.DrawWidth = 2;
+    form.DrawStyle = forms::Dot;
+    {
+        const forms::PenInUse dashed = form.UsePen({.style = forms::Dash});
+        form.Line(0, 0, 1, 1);
+        {
+            const forms::PenInUse wide = form.UsePen({.width = 4});
+            form.Circle(0, 0, 2);
+        }
+        form.PSet(1, 1);
+    }
+    form.Line(0, 0, 2, 2);
+    form.Line(0, 0, 3, 3, kRed, {.width = 3, .style = forms::DashDot});
+    form.PSet(2, 2);
+    const auto penOf = [](const DrawOp& op) { return forms::Pen{op.width, op.style}; };
+    const forms::Pen expected[] = {{1, forms::Dash}, {4, forms::Solid},   {1, forms::Dash},
+                                   {2, forms::Dot},  {3, forms::DashDot}, {2, forms::Dot}};
+    ASSERT_EQ(recording.size(), std::size(expected));
+    for (size_t i = 0; i < recording.size(); ++i)
+        EXPECT_EQ(penOf(recording[i]), expected[i]) << i;
+    EXPECT_EQ(form.CurrentPen(), (forms::Pen{2, forms::Dot}));
+}
+
 } // namespace

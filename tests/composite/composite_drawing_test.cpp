@@ -175,3 +175,70 @@ TEST_F(CompositeScreen, NothingNonFiniteIsDrawnInTheHeaviestCase) {
         EXPECT_TRUE(std::isfinite(op.x1) && std::isfinite(op.y1) && std::isfinite(op.x2) &&
                     std::isfinite(op.y2));
 }
+
+namespace {
+
+// What a mark is drawn with, beyond where it is.
+struct DrawnWith {
+    DrawOp::Kind kind;
+    QColor color;
+    int width, style;
+    bool filled;
+    bool operator==(const DrawnWith&) const = default;
+};
+
+std::vector<DrawnWith> DrawnWithOf(const forms::DrawRecording& ops) {
+    std::vector<DrawnWith> with;
+    for (const DrawOp& op : ops)
+        with.push_back({op.kind, op.color, op.width, op.style, op.filled});
+    return with;
+}
+
+} // namespace
+
+// A picture ends in the dashed end rays with the fill solid and the colour of its last mirror;
+// the next one, drawn over it, comes out as it would on a fresh canvas.
+TEST_F(CompositeScreen, APictureDrawsAlikeWhateverTheOneBeforeLeft) {
+    screen().HScroll3->SetValue(3);
+    screen().Check1->SetValue(1);
+    for (forms::CheckBox* box : screen().zeropoint)
+        box->SetValue(1);
+    screen().ForeColor = Qt::black;
+    screen().DrawWidth = 1;
+    screen().DrawStyle = forms::Solid;
+    screen().FillStyle = forms::FillTransparent;
+    screen().Cls();
+    screen().Build();
+    const forms::DrawRecording fresh = AfterLastCls(drawn);
+    ASSERT_EQ(OfKind(fresh, DrawOp::Kind::Line).back().style, forms::Dash);
+    screen().Cls();
+    screen().Build();
+    EXPECT_EQ(DrawnWithOf(AfterLastCls(drawn)), DrawnWithOf(fresh));
+}
+
+// Each mirror leaves its own grey as the colour for what follows: the next mirror's end circle
+// and the first mirror's normals and radius to A0 take the grey of the mirror drawn before.
+TEST_F(CompositeScreen, GreysLeftByTheMirrorsColourWhatComesAfterThem) {
+    screen().HScroll3->SetValue(3);
+    screen().zeropoint[10]->click();
+    const forms::DrawRecording picture = AfterLastCls(drawn);
+    const auto& chain = TheCompositeMirror();
+    ASSERT_GE(chain.addedMirrors, 2);
+    const auto grey = [](int i) { return QColor(25 * i, 25 * i, 25 * i); };
+    const auto circles = OfKind(picture, DrawOp::Kind::Circle);
+    for (int i = 1; i <= chain.addedMirrors; ++i) {
+        const auto endCircle = std::find_if(circles.begin(), circles.end(), [&](const DrawOp& op) {
+            return op.radius == 0.4 && op.x1 == chain.mirrorEndX[i];
+        });
+        ASSERT_NE(endCircle, circles.end()) << i;
+        EXPECT_EQ(endCircle->color, grey(i - 1)) << i;
+        EXPECT_TRUE(endCircle->filled) << i;
+    }
+    const auto firstRay = std::find_if(picture.begin(), picture.end(),
+                                       [](const DrawOp& op) { return op.color == kRed; });
+    ASSERT_GE(std::distance(picture.begin(), firstRay), 2);
+    const DrawOp& radiusToA0 = *std::prev(firstRay, 2);
+    EXPECT_NEAR(std::hypot(radiusToA0.x2 - radiusToA0.x1, radiusToA0.y2 - radiusToA0.y1), 50, 1e-9);
+    EXPECT_EQ(radiusToA0.color, grey(chain.addedMirrors));
+    EXPECT_EQ(radiusToA0.width, 1);
+}

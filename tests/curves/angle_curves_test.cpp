@@ -9,6 +9,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <numbers>
+#include <set>
 
 using forms::DrawOp;
 using forms::DrawRecording;
@@ -150,6 +151,25 @@ TEST(AngleCurves, LegendAndTracingLines) {
     EXPECT_EQ(line2.from.x, s.ax);
     EXPECT_NEAR(line2.to.x, 10 * std::cos(80 * std::numbers::pi / 180), 1e-12);
     EXPECT_EQ(parastasi().Line1.Ends().from.x, s.bx);
+}
+
+// The dots of the curves and the legend's colour samples are 2 wide, the axes and their grid 1
+// wide, in a second showing as in the first, whatever pen the first one left behind.
+TEST(AngleCurves, DotsAndSamplesTwoWideAxesOneWideEveryTime) {
+    OpenCurvesWithStartValues();
+    for (int showing = 1; showing <= 2; ++showing) {
+        Recording curves({&simianaklasis()}), legend({&etiketa()});
+        ShowAngleCurves();
+        const auto widthsOf = [](const DrawRecording& ops, DrawOp::Kind kind) {
+            std::set<int> widths;
+            for (const DrawOp& op : OfKind(ops, kind))
+                widths.insert(op.width);
+            return widths;
+        };
+        EXPECT_EQ(widthsOf(curves.ops, DrawOp::Kind::PSet), std::set<int>{2}) << showing;
+        EXPECT_EQ(widthsOf(curves.ops, DrawOp::Kind::Line), std::set<int>{1}) << showing;
+        EXPECT_EQ(widthsOf(legend.ops, DrawOp::Kind::Line), std::set<int>{2}) << showing;
+    }
 }
 
 } // namespace

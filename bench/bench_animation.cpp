@@ -29,7 +29,7 @@ struct Animation {
 
 const Animation kSolution{[] { return anaklasis().Command4; },
                           []() -> forms::Form& { return anaklasis(); }, "E"};
-const Animation kTrace{[] { return simianaklasis().Command5; },
+const Animation kTrace{[]() -> QPushButton* { return simianaklasis().Command5; },
                        []() -> forms::Form& { return parastasi(); }, "θ="};
 
 // Counted once, at full speed: recording every drawing would weigh on the timed runs.

@@ -51,7 +51,7 @@ void PlaceAndScale(Prosegisisferas& s) {
 CompositeValues ValuesAsked(const Prosegisisferas& s) {
     return {.initialAngle = s.HScroll1->Value(),
             .mirrorAngle = s.HScroll2->Value(),
-            .mirrorsToTheLeft = s.Option1->isChecked(),
+            .mirrorsToTheLeft = s.Option1->Checked(),
             .maximumMirrors = s.HScroll3->Value(),
             .besideMirrorBoxes = s.BesideMirrorBoxes()};
 }
@@ -71,7 +71,7 @@ composite::RaysShown RaysAskedFor(const Prosegisisferas& s) {
 // drawn after it keep clear of the boxes shown in the projector look.
 void ShowLaterMirrorBoxes(Prosegisisferas& s, int mirrorsBuilt) {
     for (int k = 0; k < Prosegisisferas::kFirstMirrorBox; ++k)
-        s.zeropoint[k]->setVisible(k < mirrorsBuilt);
+        s.zeropoint[k]->SetVisible(k < mirrorsBuilt);
 }
 
 } // namespace
@@ -95,13 +95,13 @@ Prosegisisferas::Prosegisisferas()
     Command3 = AddButton(*this, tr("EXPLANATIONS"), {5400, 720, 1815, 375});
     Option1 = AddOptionButton(*this, tr("Mirrors to the left"), {5400, 1080, 2055, 375});
     Option2 = AddOptionButton(*this, tr("Mirrors to the right"), {5400, 1440, 2055, 375});
-    Option2->setChecked(true);
+    Option2->SetChecked(true);
     HScroll3 = new ScrollBar(*this, Qt::Horizontal, 1, 10, 1, 2, {7320, 360, 2175, 495});
     HScroll3->setAccessibleName(tr("maximum number of mirrors"));
     Check1 = new CheckBox(*this, tr("SHOW PARABOLAS"), {7440, 1080, 1935, 735});
     Label3 = AddLabel(*this, "Label3", {9480, 0, 1575, 735});
     AddZeropoints();
-    ConnectHandlers();
+    AttachHandlers();
 }
 
 void Prosegisisferas::AddZeropoints() {
@@ -111,22 +111,22 @@ void Prosegisisferas::AddZeropoints() {
         const double top = kFirstBoxTop + kBoxRowHeight * (k + 1);
         zeropoint[k] = new CheckBox(*this, tr(kLaterMirrorCaptions[k]),
                                     {kBoxLeft, top, kBoxWidth, kBoxHeight});
-        zeropoint[k]->setVisible(false);
+        zeropoint[k]->SetVisible(false);
     }
 }
 
-void Prosegisisferas::ConnectHandlers() {
-    connect(HScroll1, &QScrollBar::valueChanged, this, &Prosegisisferas::HScroll1_Change);
-    connect(HScroll2, &QScrollBar::valueChanged, this, &Prosegisisferas::HScroll2_Change);
-    connect(HScroll3, &QScrollBar::valueChanged, this, &Prosegisisferas::HScroll3_Change);
-    connect(Option1, &QRadioButton::clicked, this, &Prosegisisferas::Option1_Click);
-    connect(Option2, &QRadioButton::clicked, this, &Prosegisisferas::Option2_Click);
-    connect(Check1, &QCheckBox::toggled, this, &Prosegisisferas::Check1_Click);
+void Prosegisisferas::AttachHandlers() {
+    HScroll1->OnChange([this] { HScroll1_Change(); });
+    HScroll2->OnChange([this] { HScroll2_Change(); });
+    HScroll3->OnChange([this] { HScroll3_Change(); });
+    Option1->OnClick([this] { Option1_Click(); });
+    Option2->OnClick([this] { Option2_Click(); });
+    Check1->OnClick([this] { Check1_Click(); });
     for (int k = 0; k < static_cast<int>(zeropoint.size()); ++k)
-        connect(zeropoint[k], &QCheckBox::toggled, this, [this, k] { zeropoint_Click(k); });
-    connect(Command1, &QPushButton::clicked, this, &Prosegisisferas::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Prosegisisferas::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &Prosegisisferas::Command3_Click);
+        zeropoint[k]->OnClick([this, k] { zeropoint_Click(k); });
+    Command1->OnClick([this] { Command1_Click(); });
+    Command2->OnClick([this] { Command2_Click(); });
+    Command3->OnClick([this] { Command3_Click(); });
     new PointGrab(
         *this, [this] { return draggableEnds(); },
         [this](int end, Point2 to) { firstMirrorEnd_Drag(end, to); });
@@ -152,15 +152,15 @@ QString Prosegisisferas::PictureCaption() const {
 }
 
 void Prosegisisferas::ShowInitialAngle() {
-    Label1->setText(tr("INITIAL ANGLE= ") + Format(HScroll1->Value(), "0.0"));
+    Label1->SetCaption(tr("INITIAL ANGLE= ") + Format(HScroll1->Value(), "0.0"));
 }
 
 void Prosegisisferas::ShowMirrorAngle(const QString& caption) {
-    Label2->setText(caption + Format(HScroll2->Value(), "0.0"));
+    Label2->SetCaption(caption + Format(HScroll2->Value(), "0.0"));
 }
 
 void Prosegisisferas::ShowMaximumMirrors() {
-    Label3->setText(tr("Maximum number of mirrors=") + Format(HScroll3->Value(), "0"));
+    Label3->SetCaption(tr("Maximum number of mirrors=") + Format(HScroll3->Value(), "0"));
 }
 
 void Prosegisisferas::Build() {

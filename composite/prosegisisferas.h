@@ -32,14 +32,14 @@ class Prosegisisferas : public forms::Form {
     forms::ScrollBar* HScroll1;
     forms::ScrollBar* HScroll2;
     forms::ScrollBar* HScroll3;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QPushButton* Command1;
-    QPushButton* Command2;
-    QPushButton* Command3;
-    QRadioButton* Option1;
-    QRadioButton* Option2;
+    forms::Label* Label1;
+    forms::Label* Label2;
+    forms::Label* Label3;
+    forms::CommandButton* Command1;
+    forms::CommandButton* Command2;
+    forms::CommandButton* Command3;
+    forms::OptionButton* Option1;
+    forms::OptionButton* Option2;
     forms::CheckBox* Check1;
     std::array<forms::CheckBox*, 11> zeropoint;
 
@@ -49,7 +49,7 @@ class Prosegisisferas : public forms::Form {
 
   private:
     void AddZeropoints();
-    void ConnectHandlers();
+    void AttachHandlers();
     void ShowInitialAngle();
     void ShowMirrorAngle(const QString& caption);
     void ShowMaximumMirrors();

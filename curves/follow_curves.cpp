@@ -129,8 +129,8 @@ void FollowTheCurves(const CurveTrace& t) {
     Parastasi& diagram = t.diagram;
     const DrawingWindowBefore before(diagram);
     forms::RunningAnimation trace(t.curves);
-    t.redMarker.show();
-    t.greenMarker.show();
+    t.redMarker.SetVisible(true);
+    t.greenMarker.SetVisible(true);
     ShowDrawingWindow(diagram, t.curves, s.radius);
     PointsAhead points(s);
     int i = 0;
@@ -152,8 +152,8 @@ void FollowTheCurves(const CurveTrace& t) {
             break;
         ++i;
     }
-    t.redMarker.hide();
-    t.greenMarker.hide();
+    t.redMarker.SetVisible(false);
+    t.greenMarker.SetVisible(false);
     diagram.HideTracingLines();
     if (trace.Stopped())
         before.Restore();

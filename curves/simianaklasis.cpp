@@ -90,22 +90,22 @@ Simianaklasis::Simianaklasis() : Form(tr("CURVES FOR THE ANGLES"), Qt::white) {
     Command3 = AddButton(*this, tr("BACK"), {4920, 0, 855, 975});
     Command4 = AddButton(*this, tr("END"), {5760, 0, 735, 975});
     Shape2 = new ShapeControl(*this, RGB(255, 0, 0), {3840, 5520, 100, 495});
-    Shape2->hide();
+    Shape2->SetVisible(false);
     Shape3 = new ShapeControl(*this, RGB(0, 192, 0), {5400, 4080, 100, 495});
-    Shape3->hide();
+    Shape3->SetVisible(false);
 
-    connect(Command1, &QPushButton::clicked, this, &Simianaklasis::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Simianaklasis::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &Simianaklasis::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &Simianaklasis::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &Simianaklasis::Command5_Click);
+    Command1->OnClick([this] { Command1_Click(); });
+    Command2->OnClick([this] { Command2_Click(); });
+    Command3->OnClick([this] { Command3_Click(); });
+    Command4->OnClick([this] { Command4_Click(); });
+    Command5->OnClick([this] { Command5_Click(); });
 }
 
 QString Simianaklasis::PictureCaption() const { return curves::SceneCaption(); }
 
 QRectF Simianaklasis::ButtonRow() const {
     QRect row;
-    for (const QPushButton* button : {Command2, Command1, Command5, Command3, Command4})
+    for (const CommandButton* button : {Command2, Command1, Command5, Command3, Command4})
         row = row.united(button->geometry());
     return row;
 }

@@ -1,13 +1,9 @@
 #pragma once
 
+#include "app/forms/controls.h"
 #include "app/forms/form.h"
 
 #include <array>
-
-class QPushButton;
-namespace forms {
-class ShapeControl;
-}
 
 // The curves screen: the two angle curves with the commands that lead on to the mirror.
 class Simianaklasis : public forms::Form {
@@ -18,11 +14,11 @@ class Simianaklasis : public forms::Form {
     QString PictureCaption() const override;
 
     std::array<forms::ShapeControl*, 3> Shape1; // covered by "Total number of point"
-    QPushButton* Command2;
-    QPushButton* Command1;
-    QPushButton* Command5;
-    QPushButton* Command3;
-    QPushButton* Command4;
+    forms::CommandButton* Command2;
+    forms::CommandButton* Command1;
+    forms::CommandButton* Command5;
+    forms::CommandButton* Command3;
+    forms::CommandButton* Command4;
     forms::ShapeControl* Shape2; // marker of the red curve
     forms::ShapeControl* Shape3; // marker of the green curve
 

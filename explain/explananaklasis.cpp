@@ -10,7 +10,7 @@ using namespace explanation_controls;
 // Designed smaller than its contents: only the resizing on opening reveals them all.
 Explananaklasis::Explananaklasis() : Form(tr("EXPLANATIONS"), WindowBackground()) {
     SetClientSize(4680, 3135);
-    CloseWithEscape(*this);
+    CloseWithEscape();
     OfferNoMaximising(*this);
 
     const QFont heading = TimesNewRoman(9, true);

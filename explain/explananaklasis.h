@@ -1,11 +1,9 @@
 #pragma once
 
+#include "app/forms/controls.h"
 #include "app/forms/form.h"
 
 #include <array>
-
-class QLabel;
-class QPlainTextEdit;
 
 // The explanations of the concave mirror: five texts, the last without a heading of its own,
 // written by whoever opens it.
@@ -15,8 +13,8 @@ class Explananaklasis : public forms::Form {
   public:
     Explananaklasis();
 
-    std::array<QLabel*, 4> Label1;
-    std::array<QPlainTextEdit*, 5> Text1;
+    std::array<forms::Label*, 4> Label1;
+    std::array<forms::TextBox*, 5> Text1;
 };
 
 Explananaklasis& EXPLANANAKLASIS();

@@ -4,36 +4,30 @@
 #include "app/forms/fonts.h"
 #include "app/forms/screen_metrics.h"
 
-#include <QShortcut>
-
 namespace explanation_controls {
 
 QFont TimesNewRoman(double pointSize, bool bold) {
     return forms::DesignedFont("Times New Roman", pointSize, bold);
 }
 
-QLabel* AddHeading(forms::Form& form, const QString& caption, const forms::Place& place,
-                   const QFont& font) {
-    QLabel* heading = forms::AddLabel(form, caption, place, {font, forms::WindowBackground()});
+forms::Label* AddHeading(forms::Form& form, const QString& caption, const forms::Place& place,
+                         const QFont& font) {
+    forms::Label* heading =
+        forms::AddLabel(form, caption, place, {font, forms::WindowBackground()});
     heading->setTextFormat(Qt::PlainText);
     heading->lower();
     return heading;
 }
 
-QPlainTextEdit* AddExplanationBox(forms::Form& form, const QString& designText,
+forms::TextBox* AddExplanationBox(forms::Form& form, const QString& designText,
                                   const forms::Place& place, const QFont& font) {
-    QPlainTextEdit* box = forms::AddTextBox(form, place, font);
-    box->setPlainText(designText);
+    forms::TextBox* box = forms::AddTextBox(form, place, font);
+    box->SetText(designText);
     // One designed box is a line and a half too short for its text: let the reader scroll there.
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     return box;
-}
-
-void CloseWithEscape(forms::Form& form) {
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &form);
-    QObject::connect(escape, &QShortcut::activated, &form, &QWidget::close);
 }
 
 void OfferNoMaximising(forms::Form& form) {

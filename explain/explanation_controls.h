@@ -9,15 +9,12 @@ namespace explanation_controls {
 QFont TimesNewRoman(double pointSize, bool bold = false);
 
 // A heading on the screen's own white, kept beneath the text boxes it may overlap.
-QLabel* AddHeading(forms::Form& form, const QString& caption, const forms::Place& place,
-                   const QFont& font);
+forms::Label* AddHeading(forms::Form& form, const QString& caption, const forms::Place& place,
+                         const QFont& font);
 
 // A locked box whose text wraps at its width and that shows no scroll bars.
-QPlainTextEdit* AddExplanationBox(forms::Form& form, const QString& designText,
+forms::TextBox* AddExplanationBox(forms::Form& form, const QString& designText,
                                   const forms::Place& place, const QFont& font);
-
-// Esc closes the screen: without a window manager it has no close box.
-void CloseWithEscape(forms::Form& form);
 
 // The window offers no maximising: GNOME maximises a window that appears with more than four
 // fifths of the display unless it cannot be maximised, and the main screen must stay usable

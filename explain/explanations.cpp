@@ -6,15 +6,14 @@
 #include "explain/sxoliasferas.h"
 
 #include <QCoreApplication>
-#include <QPlainTextEdit>
 
 #include <iterator>
 
 using namespace explanation_texts;
 
 namespace {
-void Write(QPlainTextEdit& box, const char* text) {
-    box.setPlainText(QCoreApplication::translate("explanation_texts", text));
+void Write(forms::TextBox& box, const char* text) {
+    box.SetText(QCoreApplication::translate("explanation_texts", text));
 }
 } // namespace
 

@@ -9,7 +9,7 @@ using namespace explanation_controls;
 
 Sxoliasferas::Sxoliasferas() : Form(tr("EXPLANATIONS"), WindowBackground()) {
     SetClientSize(7575, 6510);
-    CloseWithEscape(*this);
+    CloseWithEscape();
     OfferNoMaximising(*this);
 
     Label1 = AddHeading(*this, tr("Angles"), {0, 0, 2175, 375}, TimesNewRoman(8.25, true));

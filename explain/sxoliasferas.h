@@ -1,9 +1,7 @@
 #pragma once
 
+#include "app/forms/controls.h"
 #include "app/forms/form.h"
-
-class QLabel;
-class QPlainTextEdit;
 
 // The explanations of the composite mirror: four headed texts, written by whoever opens it.
 class Sxoliasferas : public forms::Form {
@@ -12,14 +10,14 @@ class Sxoliasferas : public forms::Form {
   public:
     Sxoliasferas();
 
-    QLabel* Label1;
-    QPlainTextEdit* Text1;
-    QLabel* Label2;
-    QPlainTextEdit* Text2;
-    QLabel* Label4;
-    QPlainTextEdit* Text4;
-    QLabel* Label3;
-    QPlainTextEdit* Text3;
+    forms::Label* Label1;
+    forms::TextBox* Text1;
+    forms::Label* Label2;
+    forms::TextBox* Text2;
+    forms::Label* Label4;
+    forms::TextBox* Text4;
+    forms::Label* Label3;
+    forms::TextBox* Text3;
 };
 
 Sxoliasferas& sxoliasferas();

@@ -59,11 +59,20 @@ void drawFocusMark(QPainter& p, const QWidget& control, const QRect& around) {
     p.drawRect(around.adjusted(inset, inset, -inset - 1, -inset - 1));
 }
 
-template <class Control> Control* placed(Control* control, const Place& place) {
+template <class Widget> Widget* placed(Widget* control, const Place& place) {
     placeInTwips(*control, place);
     control->setFont(onDisplay(DefaultControlFont()));
     control->show();
     return control;
+}
+
+// The control runs its handler, whatever it is at the time, whenever the toolkit emits the signal.
+template <class Sender, class Signal>
+void runOnSignal(Sender* control, Signal signal, const Handler& handler) {
+    QObject::connect(control, signal, control, [&handler] {
+        if (handler)
+            handler();
+    });
 }
 
 } // namespace
@@ -72,7 +81,8 @@ QFont DefaultControlFont() { return DesignedFont(kDefaultFontFamily, kDefaultFon
 
 ScrollBar::ScrollBar(Form& form, Qt::Orientation orientation, int min, int max, int value,
                      int largeChange, const Place& place)
-    : QScrollBar(orientation, &form) {
+    : Control(orientation, &form) {
+    runOnSignal(this, &QScrollBar::valueChanged, onChange_);
     setRange(min, max);
     setValue(value);
     setSingleStep(1);
@@ -139,7 +149,8 @@ void ReleaseHeldScrollBar() {
 }
 
 CheckBox::CheckBox(Form& form, const QString& caption, const Place& place)
-    : QCheckBox(caption, &form) {
+    : Control(caption, &form) {
+    runOnSignal(this, &QCheckBox::toggled, onClick_);
     placed(this, place);
 }
 
@@ -160,7 +171,8 @@ void CheckBox::paintEvent(QPaintEvent*) {
     drawFocusMark(p, *this, rect());
 }
 
-CommandButton::CommandButton(const QString& caption, Form& form) : QPushButton(caption, &form) {
+CommandButton::CommandButton(const QString& caption, Form& form) : Control(caption, &form) {
+    runOnSignal(this, &QPushButton::clicked, onClick_);
     // Enter presses a focused button, as Space does, although the screens are not dialogs.
     setAutoDefault(true);
 }
@@ -178,7 +190,8 @@ void CommandButton::paintEvent(QPaintEvent*) {
     drawFocusMark(p, *this, rect());
 }
 
-QPushButton* AddButton(Form& form, const QString& caption, const Place& place, const QFont& font) {
+CommandButton* AddButton(Form& form, const QString& caption, const Place& place,
+                         const QFont& font) {
     auto* button = placed(new CommandButton(caption, form), place);
     button->setFont(onDisplay(font));
     return button;
@@ -189,18 +202,22 @@ void MakeCancelButton(QPushButton& button) {
     QObject::connect(escape, &QShortcut::activated, &button, &QPushButton::click);
 }
 
-void SetFaceColor(QPushButton& button, const QColor& color) {
-    button.setStyleSheet(QString("QPushButton { background-color: %1; border: 2px outset %1; }"
-                                 "QPushButton:pressed { border-style: inset; }")
-                             .arg(color.name()));
+void CommandButton::SetFaceColor(const QColor& color) {
+    setStyleSheet(QString("QPushButton { background-color: %1; border: 2px outset %1; }"
+                          "QPushButton:pressed { border-style: inset; }")
+                      .arg(color.name()));
 }
 
-QRadioButton* AddOptionButton(Form& form, const QString& caption, const Place& place) {
-    return placed(new QRadioButton(caption, &form), place);
+OptionButton::OptionButton(const QString& caption, Form& form) : Control(caption, &form) {
+    runOnSignal(this, &QRadioButton::clicked, onClick_);
 }
 
-QLabel* AddLabel(Form& form, const QString& text, const Place& place, const LabelStyle& style) {
-    auto* label = placed(new QLabel(text, &form), place);
+OptionButton* AddOptionButton(Form& form, const QString& caption, const Place& place) {
+    return placed(new OptionButton(caption, form), place);
+}
+
+Label* AddLabel(Form& form, const QString& text, const Place& place, const LabelStyle& style) {
+    auto* label = placed(new Label(text, &form), place);
     label->setFont(onDisplay(style.font));
     label->setWordWrap(true);
     label->setAlignment(style.alignment);
@@ -213,15 +230,15 @@ QLabel* AddLabel(Form& form, const QString& text, const Place& place, const Labe
     return label;
 }
 
-QPlainTextEdit* AddTextBox(Form& form, const Place& place, const QFont& font) {
-    auto* box = placed(new QPlainTextEdit(&form), place);
+TextBox* AddTextBox(Form& form, const Place& place, const QFont& font) {
+    auto* box = placed(new TextBox(&form), place);
     box->setFont(onDisplay(font));
     box->setReadOnly(true);
     return box;
 }
 
 ShapeControl::ShapeControl(Form& form, const QColor& fill, const Place& place)
-    : QWidget(&form), fill_(fill) {
+    : Control(&form), fill_(fill) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     placeInTwips(*this, place);
 }

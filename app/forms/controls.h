@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <functional>
 #include <optional>
 
 namespace forms {
@@ -27,59 +28,113 @@ struct LabelStyle {
 
 QFont DefaultControlFont();
 
+// What every control has, whichever widget shows it. Visible is the control's own setting: true
+// when the control shows whenever its form shows, whether or not the form is shown now.
+template <class Widget> class Control : public Widget {
+  public:
+    using Widget::Widget;
+    bool Visible() const { return this->isVisibleTo(this->parentWidget()); }
+    void SetVisible(bool visible) { this->setVisible(visible); }
+};
+
+// An event handler of a control; a control without one does nothing on that event.
+using Handler = std::function<void()>;
+
 // A scroll bar whose small change is 1 and whose Change is Qt's valueChanged: it fires on every
 // change of Value, also one made by code, before that assignment returns.
-class ScrollBar : public QScrollBar {
+class ScrollBar : public Control<QScrollBar> {
   public:
     ScrollBar(Form& form, Qt::Orientation orientation, int min, int max, int value, int largeChange,
               const Place& place);
     ~ScrollBar() override;
     int Value() const { return value(); }
     void SetValue(int v) { setValue(v); }
+    void OnChange(Handler handler) { onChange_ = std::move(handler); }
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    Handler onChange_;
 };
 
-// A check box whose Value is 0 or 1; its Click fires (as toggled) whenever Value changes. A
-// caption longer than the box wraps onto further lines, as designed, instead of being cut off.
-class CheckBox : public QCheckBox {
+// A check box whose Value is 0 or 1; its Click fires (as toggled) whenever Value changes, also
+// when code sets it. A caption longer than the box wraps onto further lines, as designed,
+// instead of being cut off.
+class CheckBox : public Control<QCheckBox> {
   public:
     CheckBox(Form& form, const QString& caption, const Place& place);
     int Value() const { return isChecked() ? 1 : 0; }
     void SetValue(int v) { setChecked(v != 0); }
+    void OnClick(Handler handler) { onClick_ = std::move(handler); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+  private:
+    Handler onClick_;
 };
 
-// A command button whose caption wraps onto further lines when it is wider than the button.
-class CommandButton : public QPushButton {
+// A command button whose caption wraps onto further lines when it is wider than the button. Its
+// Click fires when the user presses it and when code calls Click.
+class CommandButton : public Control<QPushButton> {
   public:
     CommandButton(const QString& caption, Form& form);
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption) { setText(caption); }
+    void Click() { click(); }
+    void OnClick(Handler handler) { onClick_ = std::move(handler); }
+    // A graphical-style button, painted in its own face colour.
+    void SetFaceColor(const QColor& color);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    Handler onClick_;
 };
 
-QPushButton* AddButton(Form& form, const QString& caption, const Place& place,
-                       const QFont& font = DefaultControlFont());
+// An option button of a group of one form: choosing one clears the others. Its Click fires when
+// the user chooses it, not when code sets Checked.
+class OptionButton : public Control<QRadioButton> {
+  public:
+    OptionButton(const QString& caption, Form& form);
+    bool Checked() const { return isChecked(); }
+    void SetChecked(bool checked) { setChecked(checked); }
+    void OnClick(Handler handler) { onClick_ = std::move(handler); }
+
+  private:
+    Handler onClick_;
+};
+
+class Label : public Control<QLabel> {
+  public:
+    using Control::Control;
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& caption) { setText(caption); }
+};
+
+CommandButton* AddButton(Form& form, const QString& caption, const Place& place,
+                         const QFont& font = DefaultControlFont());
 // Esc presses a Cancel button from anywhere on its form.
 void MakeCancelButton(QPushButton& button);
-// A graphical-style button, painted in its own face colour.
-void SetFaceColor(QPushButton& button, const QColor& color);
-QRadioButton* AddOptionButton(Form& form, const QString& caption, const Place& place);
-QLabel* AddLabel(Form& form, const QString& text, const Place& place,
-                 const LabelStyle& style = {DefaultControlFont(), std::nullopt});
+OptionButton* AddOptionButton(Form& form, const QString& caption, const Place& place);
+Label* AddLabel(Form& form, const QString& text, const Place& place,
+                const LabelStyle& style = {DefaultControlFont(), std::nullopt});
 // A multi-line text box the user can read and scroll but not change.
-QPlainTextEdit* AddTextBox(Form& form, const Place& place, const QFont& font);
+class TextBox : public Control<QPlainTextEdit> {
+  public:
+    using Control::Control;
+    void SetText(const QString& text) { setPlainText(text); }
+};
+TextBox* AddTextBox(Form& form, const Place& place, const QFont& font);
 
 // A circle shape: the largest circle that fits its frame, centred, filled with one colour.
-class ShapeControl : public QWidget {
+class ShapeControl : public Control<QWidget> {
   public:
     ShapeControl(Form& form, const QColor& fill, const Place& place);
 

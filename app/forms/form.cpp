@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QWindow>
 
 namespace forms {
@@ -162,6 +163,11 @@ void Form::Hide() {
 void Form::SetVisible(bool visible) {
     hiddenWithScreen_ = false;
     setVisible(visible);
+}
+
+void Form::CloseWithEscape() {
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
 void Form::Accompany(Form& screen) {

@@ -64,6 +64,8 @@ class Form : public QWidget, public Canvas {
     void Hide();
     bool Visible() const { return isVisible(); }
     void SetVisible(bool visible);
+    // Esc closes the screen: a screen without a window manager has no close box.
+    void CloseWithEscape();
 
     // A window that accompanies a screen (the legend, the drawing window, the zoom window) is
     // shown only with the screen it was last placed with: it hides when that screen hides or

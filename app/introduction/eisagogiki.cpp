@@ -37,15 +37,15 @@ Eisagogiki::Eisagogiki() : Form(tr("INTRODUCTION"), RGB(224, 224, 224)) {
 
     katoptra = AddButton(*this, tr("Composite Spherical Mirror"), {840, 4560, 3255, 1095},
                          SansSerif(12, true));
-    SetFaceColor(*katoptra, RGB(255, 192, 192));
+    katoptra->SetFaceColor(RGB(255, 192, 192));
     Command1 =
         AddButton(*this, tr("How many points"), {4200, 4560, 3255, 1095}, SansSerif(12, true));
-    SetFaceColor(*Command1, RGB(255, 192, 255));
+    Command1->SetFaceColor(RGB(255, 192, 255));
     Command2 = AddButton(*this, tr("End"), {3120, 6000, 1815, 735}, SansSerif(12, true));
 
-    connect(katoptra, &QPushButton::clicked, this, &Eisagogiki::katoptra_Click);
-    connect(Command1, &QPushButton::clicked, this, &Eisagogiki::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Eisagogiki::Command2_Click);
+    katoptra->OnClick([this] { katoptra_Click(); });
+    Command1->OnClick([this] { Command1_Click(); });
+    Command2->OnClick([this] { Command2_Click(); });
 }
 
 void Eisagogiki::Load() {

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "app/forms/controls.h"
 #include "app/forms/form.h"
-
-class QPushButton;
 
 // The introduction: names the two reflection problems and opens either of them.
 class Eisagogiki : public forms::Form {
@@ -12,9 +11,9 @@ class Eisagogiki : public forms::Form {
     Eisagogiki();
     void Load() override;
 
-    QPushButton* katoptra;
-    QPushButton* Command1;
-    QPushButton* Command2;
+    forms::CommandButton* katoptra;
+    forms::CommandButton* Command1;
+    forms::CommandButton* Command2;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -41,7 +41,7 @@ TEST_F(CompositeScreen, LabelsAfterEachChange) {
     struct Case {
         forms::ScrollBar* Prosegisisferas::*bar;
         int value;
-        QLabel* Prosegisisferas::*label;
+        forms::Label* Prosegisisferas::*label;
         QString text;
     };
     const Case cases[] = {

@@ -9,8 +9,6 @@
 #include <QPainterPath>
 #include <cmath>
 #include <numbers>
-#include <set>
-#include <tuple>
 #include <utility>
 
 namespace forms {
@@ -20,17 +18,10 @@ constexpr double kTwoPi = 2 * std::numbers::pi;
 // Beyond this a circle is drawn as nothing: no screen shows a circle a million pixels wide.
 constexpr double kLargestCirclePixels = 1e6;
 
-// Boxes that share more than a pixel's width and height.
-bool Overlap(const QRectF& a, const QRectF& b) {
-    const QRectF common = a.intersected(b);
-    return common.width() > 1 && common.height() > 1;
-}
-
 bool finite(double a, double b, double c = 0) {
     return std::isfinite(a) && std::isfinite(b) && std::isfinite(c);
 }
 
-constexpr double kEdgeMarginPixels = 6;
 // Between a grown label and the circle it keeps off: half a projector line and a little air.
 constexpr double kLabelClearancePixels = 5;
 
@@ -57,7 +48,7 @@ void Canvas::Scale(double x1, double y1, double x2, double y2) {
     userScale_ = UserScale{x1, y1, x2, y2};
 }
 
-Canvas::UserScale Canvas::scale() const {
+UserScale Canvas::scale() const {
     if (userScale_)
         return *userScale_;
     const QSize size = clientPixels();
@@ -143,49 +134,13 @@ Qt::PenCapStyle Canvas::capOf(Qt::PenStyle style, int width, bool smoothInProjec
     return smoothInProjectorLook && width == 2 ? Qt::SquareCap : Qt::RoundCap;
 }
 
-void Canvas::fitImagesToClient() {
-    if (screen_.deviceIndependentSize().toSize() != clientPixels() ||
-        screen_.devicePixelRatio() != pixelRatio())
-        resizeImages(clientPixels());
-}
-
-void Canvas::endPainting() const {
-    if (pending_.empty())
-        return;
-    auto* self = const_cast<Canvas*>(this);
-    pending_.drawOn(self->screen_, retainedIs_ == Retained::OwnImage ? &self->retained_ : nullptr);
-}
-
-void Canvas::separateRetainedFromScreen() {
-    if (!drawnSinceCls_) {
-        retainedIs_ = Retained::Background;
-        return;
-    }
-    endPainting();
-    retained_ = screen_; // shared until the next drawing on the screen copies it
-    retainedIs_ = Retained::OwnImage;
-}
-
-void Canvas::giveRetainedItsOwnImage() {
-    if (retainedIs_ != Retained::Background)
-        return;
-    retained_ = blankImage(screen_.deviceIndependentSize().toSize());
-    retainedIs_ = Retained::OwnImage;
-}
+void Canvas::fitImagesToClient() { raster_.Fit(clientPixels(), pixelRatio()); }
 
 // Readies the images an operation needs; false when the operation draws nowhere.
 bool Canvas::prepareToDraw() {
     fitImagesToClient();
     hasDrawn_ = true;
-    // Without AutoRedraw nothing keeps a drawing made while the window is hidden.
-    if (!AutoRedraw && !surfaceShown())
-        return false;
-    if (!AutoRedraw && retainedIs_ == Retained::TheScreen)
-        separateRetainedFromScreen();
-    drawnSinceCls_ = true;
-    if (drawsOnRetained())
-        giveRetainedItsOwnImage();
-    return true;
+    return raster_.Prepare(AutoRedraw, surfaceShown());
 }
 
 // An empty draw still counts as drawing: it readies the images and asks for a repaint.
@@ -197,7 +152,7 @@ void Canvas::paint(std::function<void(QPainter&)> draw) {
         return;
     }
     if (prepareToDraw() && draw)
-        pending_.add(std::move(draw), SmoothEdges, drawsOnRetained());
+        raster_.Add(std::move(draw), SmoothEdges, AutoRedraw);
     surfaceChanged();
 }
 
@@ -207,7 +162,7 @@ void Canvas::queueLine(const QLineF& line, const QPen& pen) {
         return outside_->drawLine(line);
     }
     if (prepareToDraw())
-        pending_.addLine(line, pen, SmoothEdges, drawsOnRetained());
+        raster_.AddLine(line, pen, SmoothEdges, AutoRedraw);
     surfaceChanged();
 }
 
@@ -217,43 +172,35 @@ void Canvas::queuePoint(const QPointF& point, const QPen& pen) {
         return outside_->drawPoint(point);
     }
     if (prepareToDraw())
-        pending_.addPoint(point, pen, SmoothEdges, drawsOnRetained());
+        raster_.AddPoint(point, pen, SmoothEdges, AutoRedraw);
     surfaceChanged();
 }
 
 const QImage& Canvas::ScreenImage() const {
-    if (screen_.isNull()) // nothing drawn yet: the picture is the background
-        const_cast<Canvas*>(this)->fitImagesToClient();
-    endPainting();
-    return screen_;
+    if (!raster_.HasImage()) // nothing drawn yet: the picture is the background
+        raster_.Fit(clientPixels(), pixelRatio());
+    return raster_.ScreenImage();
 }
 
 const QImage& Canvas::RetainedImage() const {
     ScreenImage();
-    const_cast<Canvas*>(this)->giveRetainedItsOwnImage();
-    return retainedIs_ == Retained::TheScreen ? screen_ : retained_;
+    return raster_.RetainedImage();
 }
 
 Canvas::Picture Canvas::SavePicture() const { return {ScreenImage(), RetainedImage(), marks_}; }
 
 void Canvas::RestorePicture(const Picture& picture) {
-    endPainting();
-    screen_ = picture.shown;
-    retained_ = picture.retained;
+    raster_.Restore(picture.shown, picture.retained);
     marks_ = picture.marks;
-    retainedIs_ = Retained::OwnImage;
-    drawnSinceCls_ = true;
     hasDrawn_ = true;
     surfaceChanged();
 }
 
 void Canvas::RedrawInLook() {
-    textGrowth_ = TextGrowthInLook();
+    texts_.StartAfresh();
     if (hasDrawn_)
         redrawMarks();
 }
-
-double Canvas::textGrowth() const { return std::min(textGrowth_, TextGrowthInLook()); }
 
 void Canvas::redrawMarks() {
     const Mark now = markOf({});
@@ -285,41 +232,13 @@ void Canvas::takeStateOf(const Mark& mark) {
 // A line drawn again over itself leaves the screen's pixels as they were, but on paper every copy
 // darkens its smoothed edges, so that the line comes out thicker; only the last copy, the one on
 // top, is drawn there.
-std::vector<bool> Canvas::linesDrawnAgainLater() const {
-    using Key =
-        std::tuple<std::vector<Point2>, QRgb, int, int, bool, double, double, double, double>;
-    std::set<Key> later;
-    std::vector<bool> again(marks_.size(), false);
-    for (std::size_t i = marks_.size(); i-- > 0;) {
-        const Mark& mark = marks_[i];
-        if (mark.op.kind != DrawOp::Kind::Line)
-            continue;
-        const DrawOp& op = mark.op;
-        const UserScale s = mark.scale.value_or(UserScale{0, 0, 0, 0});
-        std::vector<Point2> corners = mark.corners;
-        if (corners.empty())
-            corners = {{op.x1, op.y1}, {op.x2, op.y2}};
-        const Key key{std::move(corners),
-                      op.color.rgba(),
-                      op.width,
-                      op.style,
-                      mark.scale.has_value(),
-                      s.x1,
-                      s.y1,
-                      s.x2,
-                      s.y2};
-        again[i] = !later.insert(key).second;
-    }
-    return again;
-}
-
 void Canvas::PaintPicture(QPainter& painter) {
-    endPainting();
+    raster_.DrawPending(); // what waits for the screen is drawn there, not on paper
     const Mark now = markOf({});
     DrawRecording* const recording = std::exchange(recording_, nullptr);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     outside_ = &painter;
-    const std::vector<bool> drawnAgainLater = linesDrawnAgainLater();
+    const std::vector<bool> drawnAgainLater = LinesDrawnAgainLater(marks_);
     for (std::size_t i = 0; i < marks_.size(); ++i)
         if (!drawnAgainLater[i])
             redrawMark(marks_[i]);
@@ -328,7 +247,7 @@ void Canvas::PaintPicture(QPainter& painter) {
     takeStateOf(now);
 }
 
-Canvas::Mark Canvas::markOf(DrawOp op) const {
+Mark Canvas::markOf(DrawOp op) const {
     op.width = DrawWidth;
     op.style = DrawStyle;
     // A font is the dearest part of a mark to make, and only texts need one.
@@ -626,54 +545,16 @@ void Canvas::drawSpot(const Mark& mark) {
 bool Canvas::placeText(const Mark& mark) {
     if (mark.op.kind != DrawOp::Kind::Print)
         return true;
-    const QRectF designed = textBoxOf(mark, 1);
-    if (textGrowth() <= 1) {
-        placeTextAt(mark, designed, designed);
-        return true;
-    }
-    const std::vector<QRectF> controls = controlBoxes();
-    const QRectF client(QPointF(0, 0), QSizeF(clientPixels()));
-    // A grown text ending at the very edge looks cut off; it keeps a margin where it had one.
-    const QRectF inside = client.adjusted(kEdgeMarginPixels, kEdgeMarginPixels, -kEdgeMarginPixels,
-                                          -kEdgeMarginPixels);
-    const auto clearAt = [&](double growth) {
-        const QRectF box = textBoxOf(mark, growth);
-        for (const QRectF& area : {client, inside})
-            if (!area.contains(box) && area.contains(designed))
-                return false;
-        const auto newlyCovered = [&](const QRectF& other, const QRectF& otherDesigned) {
-            return Overlap(other, box) && !Overlap(otherDesigned, designed);
-        };
-        return std::none_of(controls.begin(), controls.end(),
-                            [&](const QRectF& c) { return newlyCovered(c, c); }) &&
-               std::none_of(placedTexts_.begin(), placedTexts_.end(), [&](const PlacedText& t) {
-                   const bool asPlaced = growth == textGrowth();
-                   return newlyCovered(asPlaced ? t.grown : textBoxOf(t.mark, growth), t.designed);
-               });
-    };
-    double growth = textGrowth();
-    while (growth > 1 && !clearAt(growth))
-        growth = std::max(1.0, growth - 0.05);
-    if (growth < textGrowth()) {
-        textGrowth_ = growth;
+    const auto boxAt = [this, mark](double growth) { return textBoxOf(mark, growth); };
+    if (!texts_.Place(
+            boxAt, mark.op.text.trimmed().isEmpty(), [this] { return controlBoxes(); },
+            QSizeF(clientPixels())))
         return false;
-    }
-    placeTextAt(mark, designed, textBoxOf(mark, growth));
+    textsChanged();
     return true;
 }
 
-void Canvas::placeTextAt(const Mark& mark, const QRectF& designed, const QRectF& grown) {
-    placedTexts_.push_back({mark, designed, grown});
-    textsChanged();
-}
-
-std::vector<QRectF> Canvas::TextBoxes() const {
-    std::vector<QRectF> boxes;
-    for (const PlacedText& text : placedTexts_)
-        if (!text.mark.op.text.trimmed().isEmpty())
-            boxes.push_back(text.grown);
-    return boxes;
-}
+std::vector<QRectF> Canvas::TextBoxes() const { return texts_.Placed(); }
 
 QRectF Canvas::textBoxOf(const Mark& mark, double growth) {
     const QRectF box = textBox(mark.op.x1, mark.op.y1, mark.op.text, *mark.font, growth);
@@ -714,7 +595,7 @@ QRectF Canvas::textBox(double x, double y, const QString& text, const QFont& des
     fitImagesToClient(); // the image's resolution sets the text's size
     QFont font = designed;
     font.setPointSizeF(designed.pointSizeF() * growth);
-    const QFontMetricsF metrics(font, &screen_);
+    const QFontMetricsF metrics(font, &raster_.ScreenAsIs());
     return {ToPixel(x, y), QSizeF(metrics.horizontalAdvance(text), metrics.height())};
 }
 
@@ -725,7 +606,7 @@ void Canvas::Print(const QString& text) {
                  .color = ForeColor,
                  .text = text}));
     // Print ends its line: the next one starts below, at the left edge.
-    const QFontMetricsF metrics(fontInLook(currentFont()), &screen_);
+    const QFontMetricsF metrics(fontInLook(currentFont()), &raster_.ScreenAsIs());
     CurrentY += metrics.height() * ScaleHeight() / clientPixels().height();
     CurrentX = ScaleLeft();
 }
@@ -736,7 +617,7 @@ void Canvas::drawText(const Mark& mark) {
         return;
     fitImagesToClient();
     const QFont font = fontInLook(*mark.font);
-    const QFontMetricsF metrics(font, &screen_);
+    const QFontMetricsF metrics(font, &raster_.ScreenAsIs());
     paint([font, color = colorInLook(op.color),
            at = textBoxOf(mark, textGrowth()).topLeft() + QPointF(0, metrics.ascent()),
            text = op.text](QPainter& p) {
@@ -760,18 +641,9 @@ void Canvas::Cls() {
 }
 
 void Canvas::clearImages() {
-    // Until the first drawing there is no image to clear: a screen of controls alone never needs
-    // one, and a display-sized image costs start-up time and memory.
-    if (!screen_.isNull()) {
-        pending_.clear(); // the fill would cover it
-        fitImagesToClient();
-        screen_.fill(backColor_);
-    }
-    retained_ = QImage();
-    retainedIs_ = Retained::TheScreen;
-    drawnSinceCls_ = false;
+    raster_.Clear(backColor_, clientPixels(), pixelRatio());
     marks_.clear();
-    placedTexts_.clear();
+    texts_.Clear();
     textsChanged();
     surfaceChanged();
 }
@@ -779,34 +651,6 @@ void Canvas::clearImages() {
 void Canvas::SetBackColor(const QColor& color) {
     backColor_ = color;
     Cls();
-}
-
-QImage Canvas::blankImage(QSize size) const {
-    // Images at the display's own pixel density keep the drawings sharp on high-DPI screens.
-    const double ratio = pixelRatio();
-    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    // Text sizes in points must come out as on the screen's widgets.
-    const int dotsPerMeter = qRound(kTwipsPerInch / TwipsPerPixel() / 0.0254);
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
-    image.fill(backColor_);
-    return image;
-}
-
-void Canvas::resizeImages(QSize size) {
-    auto resized = [&](const QImage& old) {
-        QImage image = blankImage(size);
-        if (!old.isNull()) {
-            QPainter p(&image);
-            p.drawImage(QPointF(0, 0), old);
-        }
-        return image;
-    };
-    endPainting();
-    screen_ = resized(screen_);
-    if (retainedIs_ == Retained::OwnImage)
-        retained_ = resized(retained_);
 }
 
 } // namespace forms

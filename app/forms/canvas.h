@@ -2,9 +2,11 @@
 
 #include "app/forms/colors.h"
 #include "app/forms/draw_recorder.h"
-#include "app/forms/pending_drawing.h"
+#include "app/forms/marks.h"
 #include "app/forms/projector_look.h"
+#include "app/forms/raster_target.h"
 #include "app/forms/segment_clip.h"
+#include "app/forms/text_placement.h"
 
 #include <QFont>
 #include <QImage>
@@ -48,14 +50,8 @@ class [[nodiscard]] PenInUse {
 // A drawing surface with a user coordinate system, in the manner of the classic BASIC forms:
 // Line, Circle, PSet and Print draw in user units at CurrentX/CurrentY with the current pen.
 //
-// Two images back it: the retained image (what AutoRedraw keeps) and the image shown on the
-// screen. With AutoRedraw on, drawing goes to both; with it off, only to the screen image, which
-// is how the animation shows frames that a later redraw does not keep.
-//
-// A redraw is thousands of small operations, so they wait until an image is read and are then
-// drawn together (see PendingDrawing), or dropped unseen when the images are cleared first; and
-// as long as nothing has gone to the screen alone since the last Cls, the two images are one,
-// drawn once.
+// Every operation since the last Cls is kept as a mark, to be drawn again in another look or on
+// paper; the pixels go to a RasterTarget, and the texts take their places through TextPlacement.
 class Canvas {
   public:
     Canvas();
@@ -164,30 +160,10 @@ class Canvas {
     virtual void textsChanged() {}
     // Whether anything was ever drawn: a screen of controls alone has no picture to copy.
     bool hasDrawn() const { return hasDrawn_; }
-    void resizeImages(QSize size);
     // A hidden window learns its new size only when shown; drawing must not wait for that.
     void fitImagesToClient();
 
   private:
-    struct UserScale {
-        double x1, y1, x2, y2;
-    };
-    struct ClearedCircle {
-        double x, y, radius;
-    };
-
-    // One drawing operation as asked for, with the pen, font and scale it was asked with.
-    struct Mark {
-        DrawOp op;
-        std::optional<QFont> font; // texts only
-        QColor fill;
-        std::optional<UserScale> scale;
-        bool autoRedraw = false;
-        bool smoothEdges = true;
-        std::optional<ClearedCircle> keepsOff; // labels only
-        std::vector<Point2> corners;           // polylines only; their op is a Line
-    };
-
     UserScale scale() const;
     Mark markOf(DrawOp op) const;
     void draw(Mark mark);
@@ -204,12 +180,10 @@ class Canvas {
     void drawText(const Mark& mark);
     QFont fontInLook(const QFont& designed) const;
     QRectF textBox(double x, double y, const QString& text, const QFont& designed, double growth);
-    double textGrowth() const;
+    double textGrowth() const { return texts_.Growth(); }
     bool placeText(const Mark& mark);
-    void placeTextAt(const Mark& mark, const QRectF& designed, const QRectF& grown);
     QRectF textBoxOf(const Mark& mark, double growth);
     void redrawMarks();
-    std::vector<bool> linesDrawnAgainLater() const;
     void takeStateOf(const Mark& mark);
     struct ColorKey {
         QColor designed;
@@ -235,29 +209,17 @@ class Canvas {
     static Qt::PenCapStyle capOf(Qt::PenStyle style, int width, bool smoothInProjectorLook);
 
     bool prepareToDraw();
-    bool drawsOnRetained() const { return AutoRedraw && retainedIs_ != Retained::TheScreen; }
     void paint(std::function<void(QPainter&)> draw);
     void queueLine(const QLineF& line, const QPen& pen);
     void queuePoint(const QPointF& point, const QPen& pen);
-    void endPainting() const;
-    void separateRetainedFromScreen();
-    void giveRetainedItsOwnImage();
-    QImage blankImage(QSize size) const;
     void record(const Mark& mark);
     std::optional<QLineF> clippedPixels(double x1, double y1, double x2, double y2,
                                         int width) const;
 
     std::optional<UserScale> userScale_;
     QColor backColor_ = Qt::white;
-    QImage retained_;
-    QImage screen_;
-    // The retained picture gets an image of its own only once it differs from both the screen
-    // and the background: an animation's frames, each a Cls and drawing with AutoRedraw off,
-    // then copy nothing.
-    enum class Retained { TheScreen, Background, OwnImage };
-    Retained retainedIs_ = Retained::TheScreen;
-    bool drawnSinceCls_ = false;
-    mutable PendingDrawing pending_;
+    // Reading the pictures draws what waits for them.
+    mutable RasterTarget raster_;
     mutable std::optional<std::pair<PenKey, QPen>> lastPen_;
     mutable std::optional<std::pair<ColorKey, QColor>> lastColor_;
     // Set only while PaintPicture runs: every operation then goes there instead of the images.
@@ -265,13 +227,7 @@ class Canvas {
     DrawRecording* recording_ = nullptr;
     bool hasDrawn_ = false;
     std::vector<Mark> marks_;
-    // Texts since the last Cls, at their designed size and as drawn.
-    struct PlacedText {
-        Mark mark;
-        QRectF designed, grown;
-    };
-    std::vector<PlacedText> placedTexts_;
-    double textGrowth_ = kProjectorTextGrowth;
+    TextPlacement texts_;
 
   public:
     struct Picture {

@@ -1,10 +1,10 @@
-#include "app/forms/desktop_forms.h"
-#include "app/forms/fonts.h"
-#include "app/forms/projector_look.h"
-#include "app/introduction/eisagogiki.h"
 #include "app/screen_transitions.h"
 #include "app/startup.h"
 #include "app/translation.h"
+#include "forms/desktop_forms.h"
+#include "forms/fonts.h"
+#include "forms/projector_look.h"
+#include "introduction/eisagogiki.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,15 +1,15 @@
 #include "app/screen_transitions.h"
 
-#include "app/introduction/eisagogiki.h"
-#include "app/navigation.h"
 #include "composite/prosegisisferas.h"
 #include "curves/etiketa.h"
 #include "curves/parastasi.h"
 #include "curves/simianaklasis.h"
 #include "explain/explanations.h"
 #include "geometry/scene.h"
+#include "introduction/eisagogiki.h"
 #include "mirror/anaklasis.h"
 #include "mirror/beside_mirror.h"
+#include "navigation/navigation.h"
 
 using navigation::Transition;
 

@@ -1,6 +1,6 @@
 #include "app/startup.h"
 
-#include "app/forms/screen_metrics.h"
+#include "forms/screen_metrics.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -6,11 +6,11 @@
 // It draws on a real screen the size of a common display; run it under a private X server:
 //   XDG_RUNTIME_DIR=$(mktemp -d) xvfb-run -a -s "-screen 0 1920x1080x24" bench_animation
 
-#include "app/forms/draw_recorder.h"
-#include "app/forms/frame_pause.h"
-#include "app/forms/message_box.h"
 #include "bench/mirror_screen.h"
 #include "curves/parastasi.h"
+#include "forms/draw_recorder.h"
+#include "forms/frame_pause.h"
+#include "forms/message_box.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

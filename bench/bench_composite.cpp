@@ -6,11 +6,11 @@
 // It draws on a real screen the size of a common display; run it under a private X server:
 //   XDG_RUNTIME_DIR=$(mktemp -d) xvfb-run -a -s "-screen 0 1920x1080x24" bench_composite
 
-#include "app/forms/desktop_forms.h"
-#include "app/forms/fonts.h"
-#include "app/forms/pending_drawing.h"
-#include "app/forms/projector_look.h"
 #include "composite/prosegisisferas.h"
+#include "forms/desktop_forms.h"
+#include "forms/fonts.h"
+#include "forms/pending_drawing.h"
+#include "forms/projector_look.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

@@ -7,10 +7,10 @@
 // the mirror screen and of the windows beside it, and so the work of every redraw. Run it under
 // a private X server at 1920 x 1080:
 //   XDG_RUNTIME_DIR=$(mktemp -d) xvfb-run -a -s "-screen 0 1920x1080x24" bench_redraw
-#include "app/forms/projector_look.h"
 #include "bench/mirror_screen.h"
 #include "curves/etiketa.h"
 #include "curves/parastasi.h"
+#include "forms/projector_look.h"
 #include "mirror/tomes.h"
 
 #include <QApplication>

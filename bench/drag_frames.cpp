@@ -12,9 +12,9 @@
 // Prints one line a drag and rate. Run it under a private X server; it needs xdotool:
 //   XDG_RUNTIME_DIR=$(mktemp -d) xvfb-run -a -s "-screen 0 1920x1080x24" drag_frames
 
-#include "app/forms/message_box.h"
 #include "bench/mirror_screen.h"
 #include "composite/prosegisisferas.h"
+#include "forms/message_box.h"
 #include "geometry/dragged_points.h"
 #include "geometry/scene.h"
 

@@ -1,14 +1,14 @@
 #pragma once
 
 // The program readied, and its concave-mirror screen opened, as the benchmarks drive them.
-#include "app/introduction/eisagogiki.h"
 #include "curves/simianaklasis.h"
+#include "introduction/eisagogiki.h"
 #include "mirror/anaklasis.h"
 
-#include "app/forms/controls.h"
-#include "app/forms/desktop_forms.h"
-#include "app/forms/fonts.h"
 #include "app/screen_transitions.h"
+#include "forms/controls.h"
+#include "forms/desktop_forms.h"
+#include "forms/fonts.h"
 
 #include <QApplication>
 #include <QPushButton>

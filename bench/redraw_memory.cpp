@@ -5,8 +5,8 @@
 //
 // Exit code 0 when within the bound, 1 when not. Run it under a private X server:
 //   XDG_RUNTIME_DIR=$(mktemp -d) xvfb-run -a -s "-screen 0 1920x1080x24" redraw_memory
-#include "app/forms/controls.h"
 #include "bench/mirror_screen.h"
+#include "forms/controls.h"
 
 #include <QApplication>
 #include <array>

@@ -2,12 +2,12 @@
 // change to the drawing layer can be checked pixel by pixel against the pictures before it:
 //   screen_images DIR      writes DIR/<screen>-<look>-<window>.png
 // Run it under a private X server at 1920 x 1080, as the benchmarks.
-#include "app/forms/canvas.h"
-#include "app/forms/form.h"
-#include "app/forms/projector_look.h"
 #include "bench/mirror_screen.h"
-#include "app/navigation.h"
 #include "composite/prosegisisferas.h"
+#include "forms/canvas.h"
+#include "forms/form.h"
+#include "forms/projector_look.h"
+#include "navigation/navigation.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "composite/composite_chain.h"
 
-#include "app/forms/colors.h"
-#include "app/forms/format.h"
 #include "composite/composite_drawing.h"
+#include "forms/colors.h"
+#include "forms/format.h"
 #include "geometry/scene.h"
 
 #include <QCoreApplication>

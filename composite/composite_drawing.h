@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/forms/canvas.h"
+#include "forms/canvas.h"
 #include "geometry/composite_mirror.h"
 
 #include <QString>

@@ -1,17 +1,17 @@
 #include "composite/prosegisisferas.h"
 
-#include "app/forms/colors.h"
-#include "app/forms/format.h"
-#include "app/forms/lazy_screen.h"
-#include "app/forms/message_box.h"
-#include "app/forms/point_grab.h"
-#include "app/forms/program_end.h"
-#include "app/forms/screen_metrics.h"
-#include "app/navigation.h"
 #include "composite/composite_chain.h"
 #include "composite/rays_display.h"
+#include "forms/colors.h"
+#include "forms/format.h"
+#include "forms/lazy_screen.h"
+#include "forms/message_box.h"
+#include "forms/point_grab.h"
+#include "forms/program_end.h"
+#include "forms/screen_metrics.h"
 #include "geometry/dragged_points.h"
 #include "geometry/scene.h"
+#include "navigation/navigation.h"
 
 using namespace forms;
 

@@ -1,7 +1,7 @@
 #include "composite/rays_display.h"
 
-#include "app/forms/colors.h"
 #include "composite/composite_drawing.h"
+#include "forms/colors.h"
 #include "geometry/composite_rays.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "curves/angle_curves.h"
 
-#include "app/forms/canvas.h"
 #include "curves/axes.h"
 #include "curves/etiketa.h"
+#include "forms/canvas.h"
 #include "geometry/angle_samples.h"
 #include "geometry/scene.h"
 

@@ -1,7 +1,7 @@
 #include "curves/axes.h"
 
-#include "app/forms/canvas.h"
-#include "app/forms/format.h"
+#include "forms/canvas.h"
+#include "forms/format.h"
 
 #include <algorithm>
 #include <cmath>

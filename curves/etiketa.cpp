@@ -1,8 +1,8 @@
 #include "curves/etiketa.h"
 
-#include "app/forms/lazy_screen.h"
-#include "app/forms/screen_metrics.h"
 #include "curves/mirror_problem.h"
+#include "forms/lazy_screen.h"
+#include "forms/screen_metrics.h"
 
 using namespace forms;
 

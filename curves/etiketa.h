@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/forms/form.h"
+#include "forms/form.h"
 
 // The legend window: the meaning of the colours of the curves or of the angle diagram.
 class Etiketa : public forms::Form {

@@ -1,8 +1,8 @@
 #include "curves/mirror_problem.h"
 
-#include "app/forms/form.h"
-#include "app/navigation.h"
+#include "forms/form.h"
 #include "geometry/scene.h"
+#include "navigation/navigation.h"
 
 #include <QCoreApplication>
 #include <cmath>

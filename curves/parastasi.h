@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/forms/controls.h"
-#include "app/forms/line_control.h"
-#include "app/forms/form.h"
+#include "forms/controls.h"
+#include "forms/form.h"
+#include "forms/line_control.h"
 
 // The small drawing window of the mirror beside the curves and the concave-mirror screens.
 class Parastasi : public forms::Form {

@@ -1,18 +1,18 @@
 #include "curves/simianaklasis.h"
 
-#include "app/forms/controls.h"
-#include "app/forms/fonts.h"
-#include "app/forms/lazy_screen.h"
-#include "app/forms/program_end.h"
-#include "app/forms/screen_metrics.h"
-#include "app/navigation.h"
 #include "curves/angle_curves.h"
 #include "curves/etiketa.h"
 #include "curves/follow_curves.h"
 #include "curves/mirror_problem.h"
 #include "curves/parastasi.h"
+#include "forms/controls.h"
+#include "forms/fonts.h"
+#include "forms/lazy_screen.h"
+#include "forms/program_end.h"
+#include "forms/screen_metrics.h"
 #include "geometry/angle_samples.h"
 #include "geometry/scene.h"
+#include "navigation/navigation.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/forms/controls.h"
-#include "app/forms/form.h"
+#include "forms/controls.h"
+#include "forms/form.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #include "explain/explananaklasis.h"
 
-#include "app/forms/colors.h"
-#include "app/forms/lazy_screen.h"
 #include "explain/explanation_controls.h"
+#include "forms/colors.h"
+#include "forms/lazy_screen.h"
 
 using namespace forms;
 using namespace explanation_controls;

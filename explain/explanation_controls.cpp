@@ -1,8 +1,8 @@
 #include "explain/explanation_controls.h"
 
-#include "app/forms/colors.h"
-#include "app/forms/fonts.h"
-#include "app/forms/screen_metrics.h"
+#include "forms/colors.h"
+#include "forms/fonts.h"
+#include "forms/screen_metrics.h"
 
 namespace explanation_controls {
 

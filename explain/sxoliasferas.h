@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/forms/controls.h"
-#include "app/forms/form.h"
+#include "forms/controls.h"
+#include "forms/form.h"
 
 // The explanations of the composite mirror: four headed texts, written by whoever opens it.
 class Sxoliasferas : public forms::Form {

@@ -1,14 +1,13 @@
 #include "mirror/anaklasis.h"
 
-#include "app/forms/controls.h"
-#include "app/forms/format.h"
-#include "app/forms/lazy_screen.h"
-#include "app/forms/point_grab.h"
-#include "app/forms/program_end.h"
-#include "app/navigation.h"
 #include "curves/etiketa.h"
 #include "curves/mirror_problem.h"
 #include "curves/parastasi.h"
+#include "forms/controls.h"
+#include "forms/format.h"
+#include "forms/lazy_screen.h"
+#include "forms/point_grab.h"
+#include "forms/program_end.h"
 #include "geometry/dragged_points.h"
 #include "geometry/scene.h"
 #include "mirror/angle_diagram.h"
@@ -16,6 +15,7 @@
 #include "mirror/school_theory.h"
 #include "mirror/small_angle_bunch.h"
 #include "mirror/tomes.h"
+#include "navigation/navigation.h"
 
 #include <numbers>
 

@@ -1,8 +1,8 @@
 #include "mirror/angle_diagram.h"
 
-#include "app/forms/canvas.h"
 #include "curves/etiketa.h"
 #include "curves/parastasi.h"
+#include "forms/canvas.h"
 #include "geometry/scene.h"
 
 #include <cmath>

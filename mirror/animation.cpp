@@ -1,9 +1,9 @@
 #include "mirror/animation.h"
 
-#include "app/forms/format.h"
-#include "app/forms/frame_pause.h"
 #include "curves/etiketa.h"
 #include "curves/parastasi.h"
+#include "forms/format.h"
+#include "forms/frame_pause.h"
 #include "geometry/scene.h"
 #include "mirror/anaklasis.h"
 #include "mirror/cut_sweeps.h"

@@ -1,9 +1,9 @@
 #include "mirror/beside_mirror.h"
 
-#include "app/forms/screen_metrics.h"
 #include "curves/etiketa.h"
 #include "curves/parastasi.h"
 #include "curves/simianaklasis.h"
+#include "forms/screen_metrics.h"
 #include "geometry/scene.h"
 #include "mirror/anaklasis.h"
 #include "mirror/animation.h"

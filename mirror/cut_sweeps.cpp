@@ -1,8 +1,8 @@
 #include "mirror/cut_sweeps.h"
 
-#include "app/forms/canvas.h"
-#include "app/forms/format.h"
-#include "app/forms/frame_pause.h"
+#include "forms/canvas.h"
+#include "forms/format.h"
+#include "forms/frame_pause.h"
 #include "geometry/cut_sweep.h"
 #include "geometry/scene.h"
 #include "mirror/mirror_picture.h"

@@ -1,7 +1,7 @@
 #include "mirror/mirror_picture.h"
 
-#include "app/forms/canvas.h"
-#include "app/forms/colors.h"
+#include "forms/canvas.h"
+#include "forms/colors.h"
 #include "geometry/scene.h"
 
 #include <cmath>

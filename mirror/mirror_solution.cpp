@@ -1,8 +1,8 @@
 #include "mirror/mirror_solution.h"
 
-#include "app/forms/canvas.h"
-#include "app/forms/format.h"
-#include "app/forms/screen_metrics.h"
+#include "forms/canvas.h"
+#include "forms/format.h"
+#include "forms/screen_metrics.h"
 #include "geometry/scene.h"
 #include "mirror/mirror_picture.h"
 

@@ -1,6 +1,6 @@
 #include "mirror/school_theory.h"
 
-#include "app/forms/canvas.h"
+#include "forms/canvas.h"
 #include "geometry/paraxial.h"
 #include "geometry/scene.h"
 

@@ -1,6 +1,6 @@
 #include "mirror/small_angle_bunch.h"
 
-#include "app/forms/canvas.h"
+#include "forms/canvas.h"
 #include "geometry/scene.h"
 
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 #include "mirror/tomes.h"
 
-#include "app/forms/controls.h"
-#include "app/forms/format.h"
-#include "app/forms/lazy_screen.h"
-#include "app/forms/screen_metrics.h"
 #include "curves/mirror_problem.h"
+#include "forms/controls.h"
+#include "forms/format.h"
+#include "forms/lazy_screen.h"
+#include "forms/screen_metrics.h"
 #include "geometry/scene.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/forms/form.h"
+#include "forms/form.h"
 #include "geometry/paraxial_bunch.h"
 #include "mirror/small_angle_bunch.h"
 

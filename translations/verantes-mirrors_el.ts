@@ -132,7 +132,7 @@
 <context>
     <name>Eisagogiki</name>
     <message>
-        <location filename="../app/introduction/eisagogiki.cpp" line="+19"/>
+        <location filename="../introduction/eisagogiki.cpp" line="+19"/>
         <source>INTRODUCTION</source>
         <translation>ΕΙΣΑΓΩΓΗ</translation>
     </message>
@@ -365,7 +365,7 @@
 <context>
     <name>PictureDialogs</name>
     <message>
-        <location filename="../app/forms/picture_dialogs.cpp" line="+36"/>
+        <location filename="../forms/picture_dialogs.cpp" line="+36"/>
         <source>PNG picture (*.png)</source>
         <translation>Εικόνα PNG (*.png)</translation>
     </message>
@@ -393,7 +393,7 @@
 <context>
     <name>PictureOutput</name>
     <message>
-        <location filename="../app/forms/picture_output.cpp" line="+104"/>
+        <location filename="../forms/picture_output.cpp" line="+104"/>
         <source>Something other than a file has this name.</source>
         <translation>Αυτό το όνομα το έχει κάτι που δεν είναι αρχείο.</translation>
     </message>
@@ -564,7 +564,7 @@
 <context>
     <name>RunningAnimation</name>
     <message>
-        <location filename="../app/forms/frame_pause.cpp" line="+24"/>
+        <location filename="../forms/frame_pause.cpp" line="+24"/>
         <source>Space: pause
 Esc: stop</source>
         <translation>Διάστημα: παύση
@@ -758,7 +758,7 @@ Esc: διακοπή</translation>
 <context>
     <name>forms::MsgBox</name>
     <message>
-        <location filename="../app/forms/message_box.cpp" line="+34"/>
+        <location filename="../forms/message_box.cpp" line="+34"/>
         <source>Verantes Mirrors</source>
         <translation>Κάτοπτρα του Βεράντες</translation>
     </message>
@@ -766,7 +766,7 @@ Esc: διακοπή</translation>
 <context>
     <name>forms::PictureMenu</name>
     <message>
-        <location filename="../app/forms/picture_menu.cpp" line="+20"/>
+        <location filename="../forms/picture_menu.cpp" line="+20"/>
         <source>Copy picture</source>
         <translation>Αντιγραφή εικόνας</translation>
     </message>

@@ -1,6 +1,6 @@
-#include "app/introduction/eisagogiki.h"
 #include "composite/prosegisisferas.h"
 #include "curves/simianaklasis.h"
+#include "introduction/eisagogiki.h"
 #include "mirror/anaklasis.h"
 #include "mirror/tomes.h"
 

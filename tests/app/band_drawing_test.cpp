@@ -1,5 +1,5 @@
-#include "app/forms/pending_drawing.h"
-#include "app/forms/projector_look.h"
+#include "forms/pending_drawing.h"
+#include "forms/projector_look.h"
 #include "tests/app/pictures_in_both_looks.h"
 
 #include <QImage>

@@ -1,5 +1,5 @@
-#include "app/forms/projector_look.h"
-#include "app/forms/screen_metrics.h"
+#include "forms/projector_look.h"
+#include "forms/screen_metrics.h"
 #include "tests/support/test_form.h"
 
 #include <QPainter>

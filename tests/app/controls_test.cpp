@@ -1,7 +1,7 @@
-#include "app/forms/controls.h"
-#include "app/forms/line_control.h"
-#include "app/forms/lazy_screen.h"
-#include "app/forms/message_box.h"
+#include "forms/controls.h"
+#include "forms/lazy_screen.h"
+#include "forms/line_control.h"
+#include "forms/message_box.h"
 #include "tests/support/close_screen.h"
 #include "tests/support/test_form.h"
 

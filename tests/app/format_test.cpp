@@ -1,4 +1,4 @@
-#include "app/forms/format.h"
+#include "forms/format.h"
 
 #include <gtest/gtest.h>
 

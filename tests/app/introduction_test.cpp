@@ -1,5 +1,5 @@
-#include "app/forms/screen_metrics.h"
-#include "app/introduction/eisagogiki.h"
+#include "forms/screen_metrics.h"
+#include "introduction/eisagogiki.h"
 
 #include <QGuiApplication>
 #include <QPushButton>

@@ -1,10 +1,10 @@
-#include "app/forms/message_box.h"
-#include "app/forms/picture_dialogs.h"
-#include "app/introduction/eisagogiki.h"
 #include "composite/prosegisisferas.h"
 #include "curves/etiketa.h"
 #include "curves/parastasi.h"
 #include "curves/simianaklasis.h"
+#include "forms/message_box.h"
+#include "forms/picture_dialogs.h"
+#include "introduction/eisagogiki.h"
 #include "tests/mirror/start_values.h"
 #include "tests/support/recording.h"
 

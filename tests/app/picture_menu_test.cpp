@@ -1,7 +1,7 @@
-#include "app/forms/line_control.h"
 #include "composite/prosegisisferas.h"
 #include "explain/explananaklasis.h"
 #include "explain/sxoliasferas.h"
+#include "forms/line_control.h"
 #include "tests/mirror/start_values.h"
 #include "tests/support/answered_dialogs.h"
 #include "tests/support/test_form.h"

@@ -1,4 +1,4 @@
-#include "app/forms/segment_clip.h"
+#include "forms/segment_clip.h"
 
 #include <gtest/gtest.h>
 #include <limits>

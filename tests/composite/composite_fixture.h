@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/forms/message_box.h"
 #include "composite/prosegisisferas.h"
+#include "forms/message_box.h"
 #include "tests/support/recording.h"
 
 #include <QStringList>

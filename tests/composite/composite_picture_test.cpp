@@ -1,6 +1,6 @@
 #include "composite_fixture.h"
 
-#include "app/forms/picture_output.h"
+#include "forms/picture_output.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

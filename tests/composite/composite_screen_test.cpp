@@ -1,9 +1,9 @@
 #include "composite_fixture.h"
 
-#include "app/forms/projector_look.h"
-#include "app/forms/screen_metrics.h"
-#include "app/introduction/eisagogiki.h"
+#include "forms/projector_look.h"
+#include "forms/screen_metrics.h"
 #include "geometry/scene.h"
+#include "introduction/eisagogiki.h"
 #include "tests/support/close_screen.h"
 
 #include <QGuiApplication>

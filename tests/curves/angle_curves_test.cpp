@@ -1,7 +1,7 @@
-#include "app/forms/screen_metrics.h"
 #include "curves/etiketa.h"
 #include "curves/parastasi.h"
 #include "curves/simianaklasis.h"
+#include "forms/screen_metrics.h"
 #include "geometry/scene.h"
 #include "tests/mirror/start_values.h"
 #include "tests/support/recording.h"

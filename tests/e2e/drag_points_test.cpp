@@ -1,10 +1,10 @@
 // A and B on the concave-mirror screen and the ends of the first composite mirror, taken and
 // moved with the mouse as a user does: pressed on, moved with the button held, let go.
 
-#include "app/forms/format.h"
-#include "app/forms/input_blocker.h"
-#include "app/forms/message_box.h"
 #include "composite/prosegisisferas.h"
+#include "forms/format.h"
+#include "forms/input_blocker.h"
+#include "forms/message_box.h"
 #include "geometry/dragged_points.h"
 #include "geometry/scene.h"
 #include "mirror/anaklasis.h"

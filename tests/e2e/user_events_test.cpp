@@ -1,10 +1,10 @@
 // The screens driven as a user drives them: mouse presses held down, keys sent to the widget
 // that has the keyboard, real message boxes answered by a click on their OK button.
 
-#include "app/forms/message_box.h"
-#include "app/introduction/eisagogiki.h"
 #include "composite/prosegisisferas.h"
 #include "curves/simianaklasis.h"
+#include "forms/message_box.h"
+#include "introduction/eisagogiki.h"
 #include "mirror/anaklasis.h"
 #include "tests/mirror/start_values.h"
 #include "tests/random_user/user_input.h"

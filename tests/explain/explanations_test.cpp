@@ -1,7 +1,7 @@
-#include "app/forms/screen_metrics.h"
 #include "explain/explananaklasis.h"
 #include "explain/explanations.h"
 #include "explain/sxoliasferas.h"
+#include "forms/screen_metrics.h"
 #include "tests/support/close_screen.h"
 #include "tests/support/test_form.h"
 

@@ -1,6 +1,6 @@
-#include "app/forms/projector_look.h"
 #include "curves/etiketa.h"
 #include "curves/parastasi.h"
+#include "forms/projector_look.h"
 #include "geometry/scene.h"
 #include "tests/mirror/start_values.h"
 #include "tests/support/recording.h"

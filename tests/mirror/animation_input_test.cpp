@@ -1,5 +1,5 @@
-#include "app/forms/frame_pause.h"
-#include "app/forms/message_box.h"
+#include "forms/frame_pause.h"
+#include "forms/message_box.h"
 #include "tests/mirror/start_values.h"
 
 #include <QAbstractButton>

@@ -1,9 +1,9 @@
 // Space and Esc during "Animated solution" and "FOLLOW THE CURVES", pressed on the window that
 // has the keyboard and delivered through the window system's path, as a user's keys are.
 
-#include "app/forms/frame_pause.h"
-#include "app/forms/message_box.h"
 #include "curves/parastasi.h"
+#include "forms/frame_pause.h"
+#include "forms/message_box.h"
 #include "geometry/scene.h"
 #include "tests/mirror/start_values.h"
 #include "tests/support/recording.h"

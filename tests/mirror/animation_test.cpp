@@ -1,5 +1,5 @@
-#include "app/forms/format.h"
-#include "app/forms/frame_pause.h"
+#include "forms/format.h"
+#include "forms/frame_pause.h"
 #include "geometry/scene.h"
 #include "tests/mirror/start_values.h"
 #include "tests/support/recording.h"

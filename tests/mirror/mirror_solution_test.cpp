@@ -1,5 +1,5 @@
-#include "app/forms/format.h"
-#include "app/forms/screen_metrics.h"
+#include "forms/format.h"
+#include "forms/screen_metrics.h"
 #include "geometry/scene.h"
 #include "mirror/mirror_solution.h"
 #include "tests/mirror/start_values.h"

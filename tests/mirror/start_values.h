@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/forms/controls.h"
-#include "app/introduction/eisagogiki.h"
 #include "curves/simianaklasis.h"
+#include "forms/controls.h"
+#include "introduction/eisagogiki.h"
 #include "mirror/anaklasis.h"
 
 #include <QPushButton>

@@ -1,5 +1,5 @@
-#include "app/forms/format.h"
-#include "app/forms/screen_metrics.h"
+#include "forms/format.h"
+#include "forms/screen_metrics.h"
 #include "geometry/scene.h"
 #include "mirror/school_theory.h"
 #include "mirror/tomes.h"

@@ -1,6 +1,6 @@
-#include "app/forms/frame_pause.h"
-#include "app/introduction/eisagogiki.h"
-#include "app/navigation.h"
+#include "forms/frame_pause.h"
+#include "introduction/eisagogiki.h"
+#include "navigation/navigation.h"
 #include "tests/random_user/navigation_model.h"
 #include "tests/random_user/shown_screens.h"
 

@@ -1,12 +1,12 @@
 #include "tests/random_user/shown_screens.h"
 
-#include "app/introduction/eisagogiki.h"
 #include "composite/prosegisisferas.h"
 #include "curves/etiketa.h"
 #include "curves/parastasi.h"
 #include "curves/simianaklasis.h"
 #include "explain/explananaklasis.h"
 #include "explain/sxoliasferas.h"
+#include "introduction/eisagogiki.h"
 #include "mirror/anaklasis.h"
 #include "mirror/tomes.h"
 

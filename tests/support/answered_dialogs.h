@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/forms/message_box.h"
-#include "app/forms/picture_dialogs.h"
+#include "forms/message_box.h"
+#include "forms/picture_dialogs.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
-#include "app/forms/desktop_forms.h"
-#include "app/forms/fonts.h"
 #include "app/screen_transitions.h"
 #include "app/startup.h"
 #include "app/translation.h"
+#include "forms/desktop_forms.h"
+#include "forms/fonts.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

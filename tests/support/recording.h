@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/forms/canvas.h"
-#include "app/forms/draw_recorder.h"
+#include "forms/canvas.h"
+#include "forms/draw_recorder.h"
 
 #include <QColor>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "app/forms/colors.h"
-#include "app/forms/message_box.h"
 #include "composite/prosegisisferas.h"
+#include "forms/colors.h"
+#include "forms/message_box.h"
 #include "tests/support/recording.h"
 #include "tests/sweeps/sweep_checks.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/forms/draw_recorder.h"
+#include "forms/draw_recorder.h"
 
 #include <QString>
 #include <cmath>

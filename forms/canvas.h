@@ -1,0 +1,239 @@
+#pragma once
+
+#include "forms/colors.h"
+#include "forms/draw_recorder.h"
+#include "forms/marks.h"
+#include "forms/projector_look.h"
+#include "forms/raster_target.h"
+#include "forms/segment_clip.h"
+#include "forms/text_placement.h"
+
+#include <QFont>
+#include <QImage>
+#include <QLineF>
+#include <QPen>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+namespace forms {
+
+enum DrawStyleKind { Solid = 0, Dash = 1, Dot = 2, DashDot = 3 };
+enum FillStyleKind { FillSolid = 0, FillTransparent = 1 };
+
+// The width (in pixels, as designed) and DrawStyle that lines, circles and dots are drawn with.
+struct Pen {
+    int width = 1;
+    int style = Solid;
+    bool operator==(const Pen&) const = default;
+};
+
+class Canvas;
+
+// A pen for the drawing inside a scope: the canvas's pen before it comes back when the scope ends,
+// so that no drawing after it depends on a pen left behind.
+class [[nodiscard]] PenInUse {
+  public:
+    PenInUse(Canvas& canvas, Pen pen);
+    ~PenInUse();
+    PenInUse(const PenInUse&) = delete;
+    PenInUse& operator=(const PenInUse&) = delete;
+
+  private:
+    Canvas& canvas_;
+    Pen before_;
+};
+
+// A drawing surface with a user coordinate system, in the manner of the classic BASIC forms:
+// Line, Circle, PSet and Print draw in user units at CurrentX/CurrentY with the current pen.
+//
+// Every operation since the last Cls is kept as a mark, to be drawn again in another look or on
+// paper; the pixels go to a RasterTarget, and the texts take their places through TextPlacement.
+class Canvas {
+  public:
+    Canvas();
+    virtual ~Canvas();
+
+    // Pen, fill and text state kept between calls, as the screens expect.
+    QColor ForeColor = Qt::black;
+    int DrawWidth = 1;
+    int DrawStyle = Solid;
+    int FillStyle = FillTransparent;
+    QColor FillColor = Qt::black;
+    QString FontName = "MS Sans Serif";
+    double FontSize = 8.25;
+    bool FontBold = false;
+    bool FontItalic = false;
+    double CurrentX = 0;
+    double CurrentY = 0;
+    bool AutoRedraw = false;
+    // Antialiased lines and circles; a screen of many thousand segments may trade it for speed.
+    bool SmoothEdges = true;
+
+    Pen CurrentPen() const { return {DrawWidth, DrawStyle}; }
+    // The pen for the drawing until the returned object goes out of scope.
+    [[nodiscard]] PenInUse UsePen(Pen pen) { return PenInUse(*this, pen); }
+
+    // (x1, y1) is the top-left corner of the client area, (x2, y2) the bottom-right; y2 < y1
+    // makes y grow upwards.
+    void Scale(double x1, double y1, double x2, double y2);
+    double ScaleLeft() const;
+    double ScaleTop() const;
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+
+    void Line(double x1, double y1, double x2, double y2);
+    void Line(double x1, double y1, double x2, double y2, const QColor& color);
+    // Lines from each corner to the next, drawn as Line draws them; a circle of hundreds of sides
+    // is one mark to keep and draw again instead of hundreds.
+    void Polyline(std::vector<Point2> corners, const QColor& color);
+    // A line in a pen of its own, leaving the canvas's pen as it was.
+    void Line(double x1, double y1, double x2, double y2, const QColor& color, Pen pen);
+    void Circle(double x, double y, double radius);
+    void Circle(double x, double y, double radius, const QColor& color);
+    // An arc counter-clockwise from start to end (radians from +x); a negative start or end
+    // also draws the radius to that end.
+    void Circle(double x, double y, double radius, const QColor& color, double start, double end);
+    void PSet(double x, double y);
+    void PSet(double x, double y, const QColor& color);
+    // A point of the problem (A, B, P, an image, a focus), as opposed to a dot of a curve: drawn
+    // as PSet draws, or in the projector look as a disc large enough to find, with a dark rim.
+    // Points the designed pictures show only by where their lines meet are spotted in the
+    // projector look alone.
+    enum class SpotShown { InBothLooks, InProjectorLook };
+    void Spot(double x, double y, const QColor& color, SpotShown shown = SpotShown::InBothLooks);
+    void Print(const QString& text);
+    // Print with the top-left corner at (x, y): CurrentX = x, CurrentY = y, then Print.
+    void PrintAt(double x, double y, const QString& text);
+    // A label printed at (x, y) as PrintAt prints it; where the look grows it, it keeps off the
+    // circle of the given radius round (centreX, centreY): the point's ring, or the mirror a
+    // point lies on.
+    void PrintLabel(double x, double y, const QString& text, double centreX, double centreY,
+                    double radius);
+    // The box, in client pixels, that Print would fill with the text at (x, y) in the current font.
+    QRectF TextBox(double x, double y, const QString& text);
+    // Where the texts drawn since the last Cls stand, in client pixels, as large as drawn.
+    std::vector<QRectF> TextBoxes() const;
+    void Cls();
+
+    QColor BackColor() const { return backColor_; }
+    void SetBackColor(const QColor& color);
+
+    // User units to client-area pixels and back.
+    QPointF ToPixel(double x, double y) const;
+    Point2 ToUser(const QPointF& pixel) const;
+    double PixelsPerUnitX() const;
+
+    // Tests record what is drawn; nullptr stops recording.
+    void SetRecorder(DrawRecording* recording) { recording_ = recording; }
+
+    const QImage& ScreenImage() const;
+    const QImage& RetainedImage() const;
+
+    // The picture shown and the one retained, to be put back after drawing that must leave no
+    // trace.
+    struct Picture;
+    Picture SavePicture() const;
+    void RestorePicture(const Picture& picture);
+
+    // Draws the picture again, in the look now chosen: every mark since the last Cls keeps what
+    // it was asked for, so that the picture can change its look without the screen's help.
+    void RedrawInLook();
+
+    // Draws every mark since the last Cls again onto another painter, in client pixels, for a
+    // picture that is not a copy of the screen's pixels: a vector file or a printed page.
+    void PaintPicture(QPainter& painter);
+
+  protected:
+    // Client size in pixels, the hook to repaint the window and whether it is shown, given by
+    // the form.
+    virtual QSize clientPixels() const = 0;
+    virtual void surfaceChanged() = 0;
+    virtual bool surfaceShown() const = 0;
+    virtual double pixelRatio() const = 0;
+    // Where the controls stand, in client pixels, so that texts grown for a projector keep clear.
+    virtual std::vector<QRectF> controlBoxes() const { return {}; }
+    // A text was drawn or all were cleared.
+    virtual void textsChanged() {}
+    // Whether anything was ever drawn: a screen of controls alone has no picture to copy.
+    bool hasDrawn() const { return hasDrawn_; }
+    // A hidden window learns its new size only when shown; drawing must not wait for that.
+    void fitImagesToClient();
+
+  private:
+    UserScale scale() const;
+    Mark markOf(DrawOp op) const;
+    void draw(Mark mark);
+    void redrawMark(const Mark& mark);
+    void drawMark(const Mark& mark);
+    void drawLine(const Mark& mark);
+    void drawPolyline(const Mark& mark);
+    void drawCircle(const Mark& mark);
+    void drawArc(const Mark& mark);
+    void drawDot(const Mark& mark);
+    void fillPixelsOfDot(QPainter& painter, QPointF at, const QPen& pen) const;
+    void drawSpot(const Mark& mark);
+    std::optional<QPointF> dotPixel(double x, double y, double across) const;
+    void drawText(const Mark& mark);
+    QFont fontInLook(const QFont& designed) const;
+    QRectF textBox(double x, double y, const QString& text, const QFont& designed, double growth);
+    double textGrowth() const { return texts_.Growth(); }
+    bool placeText(const Mark& mark);
+    QRectF textBoxOf(const Mark& mark, double growth);
+    void redrawMarks();
+    void takeStateOf(const Mark& mark);
+    struct ColorKey {
+        QColor designed;
+        QColor back;
+        bool projector;
+        bool operator==(const ColorKey&) const = default;
+    };
+    QColor colorInLook(const QColor& designed) const;
+    void clearImages();
+    Window visibleWindow(double marginPixels) const;
+    QFont currentFont() const;
+    struct PenKey {
+        QColor color;
+        int width;
+        int style;
+        bool projector;
+        bool smooth;
+        QColor back;
+        bool operator==(const PenKey&) const = default;
+    };
+    QPen pen(const Mark& mark) const;
+    QPen penFor(const PenKey& key) const;
+    static Qt::PenCapStyle capOf(Qt::PenStyle style, int width, bool smoothInProjectorLook);
+
+    bool prepareToDraw();
+    void paint(std::function<void(QPainter&)> draw);
+    void queueLine(const QLineF& line, const QPen& pen);
+    void queuePoint(const QPointF& point, const QPen& pen);
+    void record(const Mark& mark);
+    std::optional<QLineF> clippedPixels(double x1, double y1, double x2, double y2,
+                                        int width) const;
+
+    std::optional<UserScale> userScale_;
+    QColor backColor_ = Qt::white;
+    // Reading the pictures draws what waits for them.
+    mutable RasterTarget raster_;
+    mutable std::optional<std::pair<PenKey, QPen>> lastPen_;
+    mutable std::optional<std::pair<ColorKey, QColor>> lastColor_;
+    // Set only while PaintPicture runs: every operation then goes there instead of the images.
+    QPainter* outside_ = nullptr;
+    DrawRecording* recording_ = nullptr;
+    bool hasDrawn_ = false;
+    std::vector<Mark> marks_;
+    TextPlacement texts_;
+
+  public:
+    struct Picture {
+        QImage shown, retained;
+        std::vector<Mark> marks;
+    };
+};
+
+} // namespace forms

@@ -1,0 +1,29 @@
+#include "forms/desktop_forms.h"
+
+#include "forms/focus_ring.h"
+#include "forms/form.h"
+#include "forms/picture_menu.h"
+#include "forms/projector_look.h"
+
+#include <QApplication>
+
+namespace forms {
+namespace {
+
+void redrawEveryForm() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<Form*>(window))
+            form->RedrawInLook();
+}
+
+} // namespace
+
+void InstallDesktopForms() {
+    Form::GiveFormsMenus([](Form& form) { return std::make_unique<PictureMenu>(form); });
+    WhenLookChanges([] {
+        ShowFocusRing(ProjectorLook());
+        redrawEveryForm();
+    });
+}
+
+} // namespace forms

@@ -1,0 +1,124 @@
+#include "forms/frame_pause.h"
+
+#include "forms/controls.h"
+#include "forms/form.h"
+#include "forms/screen_metrics.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
+
+namespace forms {
+
+int FramePauseMilliseconds = 25;
+
+namespace {
+
+// At the right end of the strip of controls along the top of either animated screen, inset from
+// the edge as the controls are on the left.
+constexpr double kCaptionMargin = 120;
+
+const char* const kRunningCaption =
+    QT_TRANSLATE_NOOP("RunningAnimation", "Space: pause\nEsc: stop");
+const char* const kPausedCaption =
+    QT_TRANSLATE_NOOP("RunningAnimation", "Paused\nSpace: go on\nEsc: stop");
+
+// The caption's box fits its text, so that it hides no more of the picture than the text needs.
+void SetCaption(QLabel& caption, const char* text) {
+    caption.setText(QCoreApplication::translate("RunningAnimation", text));
+    caption.adjustSize();
+    const int right = caption.parentWidget()->width() - qRound(ToPixels(kCaptionMargin));
+    caption.move(right - caption.width(), 0);
+}
+
+QLabel* AddCaption(Form& screen) {
+    QLabel* caption = AddLabel(screen, "", {0, 0, 0, 0},
+                               {DefaultControlFont(), screen.BackColor(), Qt::AlignRight});
+    caption->setWordWrap(false);
+    SetCaption(*caption, kRunningCaption);
+    caption->show();
+    return caption;
+}
+
+} // namespace
+
+RunningAnimation::RunningAnimation(Form& screen) : caption_(AddCaption(screen)) {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+RunningAnimation::~RunningAnimation() {
+    QCoreApplication::instance()->removeEventFilter(this);
+    delete caption_;
+}
+
+// A message box that a frame opened takes its own keys: Space and Esc answer it.
+bool RunningAnimation::eventFilter(QObject*, QEvent* event) {
+    const bool shortcutOverride = event->type() == QEvent::ShortcutOverride;
+    if (!shortcutOverride && event->type() != QEvent::KeyPress)
+        return false;
+    if (QApplication::activeModalWidget() != nullptr)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Space && key->key() != Qt::Key_Escape)
+        return false;
+    // Accepting the override makes the key arrive as a key press here, rather than as a shortcut
+    // of the screen (Esc presses the mirror screen's "END").
+    if (shortcutOverride) {
+        event->accept();
+        return true;
+    }
+    if (key->isAutoRepeat() || Stopped())
+        return true;
+    if (key->key() == Qt::Key_Escape)
+        setState(State::Stopped);
+    else
+        setState(state_ == State::Paused ? State::Running : State::Paused);
+    return true;
+}
+
+void RunningAnimation::setState(State state) {
+    state_ = state;
+    if (state == State::Running)
+        due_ = Clock::now(); // the next frame follows at once, the paused time is not made up
+    if (caption_)
+        SetCaption(*caption_, state == State::Paused ? kPausedCaption : kRunningCaption);
+    if (waiting_ != nullptr)
+        waiting_->quit();
+}
+
+// Each frame is due one period after the one before, so that the time drawing takes shortens the
+// wait, and a frame that came late is made up for by the next ones. After a hold-up longer than
+// any frame takes (a message the user read) the clock starts afresh rather than hurrying through
+// frames to make up for it.
+void RunningAnimation::ShowFrameAndPause() {
+    if (Stopped())
+        return;
+    QCoreApplication::processEvents();
+    constexpr Clock::duration kLongestLateness = std::chrono::milliseconds(250);
+    const Clock::duration period = std::chrono::milliseconds(FramePauseMilliseconds);
+    const Clock::time_point now = Clock::now();
+    due_ = now - (due_ + period) > kLongestLateness ? now : due_ + period;
+    while (holding())
+        waitForClockOrKey();
+}
+
+bool RunningAnimation::holding() const {
+    return state_ == State::Paused || (state_ == State::Running && Clock::now() < due_);
+}
+
+// Waiting in an event loop rather than spinning leaves the processor to the rest of the system,
+// and lets the keys of the animation in.
+void RunningAnimation::waitForClockOrKey() {
+    QEventLoop wait;
+    if (state_ == State::Running) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(due_ - Clock::now());
+        QTimer::singleShot(left, Qt::PreciseTimer, &wait, &QEventLoop::quit);
+    }
+    waiting_ = &wait;
+    wait.exec();
+    waiting_ = nullptr;
+}
+
+} // namespace forms

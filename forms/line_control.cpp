@@ -1,0 +1,36 @@
+#include "forms/line_control.h"
+
+#include "forms/projector_look.h"
+
+#include <QPainter>
+
+namespace forms {
+
+LineControl::LineControl(const Canvas& canvas, const QColor& color, std::function<void()> repaint)
+    : canvas_(canvas), color_(color), repaint_(std::move(repaint)) {}
+
+void LineControl::SetEnds(double x1, double y1, double x2, double y2) {
+    ends_ = {{x1, y1}, {x2, y2}};
+    pixelFrom_ = canvas_.ToPixel(x1, y1);
+    pixelTo_ = canvas_.ToPixel(x2, y2);
+    repaint_();
+}
+
+void LineControl::SetVisible(bool visible) {
+    visible_ = visible;
+    repaint_();
+}
+
+void LineControl::SetBorderWidth(int width) {
+    width_ = width;
+    repaint_();
+}
+
+void LineControl::PaintOn(QPainter& painter) const {
+    if (!visible_)
+        return;
+    painter.setPen(QPen(ColorInLook(color_, canvas_.BackColor()), LineWidthInLook(width_)));
+    painter.drawLine(QLineF(pixelFrom_, pixelTo_));
+}
+
+} // namespace forms

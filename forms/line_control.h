@@ -1,0 +1,39 @@
+#pragma once
+
+#include "forms/canvas.h"
+
+#include <QColor>
+#include <QPointF>
+#include <functional>
+
+class QPainter;
+
+namespace forms {
+
+// A line control: a line drawn above a picture, whose ends are given in the picture's user scale
+// at the time they are set. The window it lies on repaints when it changes.
+class LineControl {
+  public:
+    LineControl(const Canvas& canvas, const QColor& color, std::function<void()> repaint);
+
+    void SetEnds(double x1, double y1, double x2, double y2);
+    Segment Ends() const { return ends_; }
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    int BorderWidth() const { return width_; }
+    void SetBorderWidth(int width);
+    QColor Color() const { return color_; }
+
+    void PaintOn(QPainter& painter) const;
+
+  private:
+    const Canvas& canvas_;
+    QColor color_;
+    std::function<void()> repaint_;
+    Segment ends_;
+    QPointF pixelFrom_, pixelTo_;
+    bool visible_ = true;
+    int width_ = 1;
+};
+
+} // namespace forms

@@ -1,0 +1,58 @@
+#include "forms/message_box.h"
+
+#include "forms/held_scroll_bar.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QSpacerItem>
+
+namespace forms {
+namespace {
+
+// A title bar holds the window's icon and its buttons beside the title: some five button widths.
+constexpr int kTitleBarButtonsPixels = 5 * 24;
+
+std::function<void(const QString&)>& handler() {
+    static std::function<void(const QString&)> instance;
+    return instance;
+}
+
+// A box as narrow as a short prompt would have its title cut off by the window manager; the box
+// is made as wide as the title bar needs, for the title in the bold face window managers use.
+void MakeRoomForTitle(QMessageBox& box) {
+    QFont titleFont = QApplication::font();
+    titleFont.setBold(true);
+    const int needed =
+        QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarButtonsPixels;
+    // The box sizes itself from its layout, so the room is a spacer across its grid.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+} // namespace
+
+QString MessageBoxTitle() {
+    return QCoreApplication::translate("forms::MsgBox", "Verantes Mirrors");
+}
+
+void MsgBox(const QString& prompt) {
+    ReleaseHeldScrollBar();
+    if (handler()) {
+        handler()(prompt);
+        return;
+    }
+    // A child of the screen that opened it, so that window managers keep it above that screen.
+    // That screen may close while the box is open and take the box with it, so the box lives on
+    // the heap and deletes itself when answered.
+    auto* box = new QMessageBox(QMessageBox::NoIcon, MessageBoxTitle(), prompt, QMessageBox::Ok,
+                                QApplication::activeWindow());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    MakeRoomForTitle(*box);
+    box->exec();
+}
+
+void SetMessageBoxHandler(std::function<void(const QString&)> h) { handler() = std::move(h); }
+
+} // namespace forms

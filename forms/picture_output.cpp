@@ -1,0 +1,149 @@
+#include "forms/picture_output.h"
+
+#include "forms/form.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <QSvgRenderer>
+
+namespace forms {
+namespace {
+
+struct PictureOutput {
+    Q_DECLARE_TR_FUNCTIONS(PictureOutput)
+};
+
+// The caption's own font: the screens' fonts are chosen for their controls, not for paper.
+QFont captionFont() {
+    QFont font = QApplication::font();
+    font.setPointSizeF(10);
+    return font;
+}
+
+double captionBandHeight(const QPaintDevice& device) {
+    return QFontMetricsF(captionFont(), &device).height() * 1.6;
+}
+
+QSizeF captionedSize(const Form& form, const QPaintDevice& device) {
+    return QSizeF(form.size()) + QSizeF(0, captionBandHeight(device));
+}
+
+void paintCaption(const Form& form, QPainter& painter, const QPaintDevice& device) {
+    const QRectF band(0, form.height(), form.width(), captionBandHeight(device));
+    painter.fillRect(band, Qt::white);
+    painter.setPen(Qt::black);
+    painter.setFont(captionFont());
+    painter.drawText(band, Qt::AlignCenter | Qt::TextWordWrap, form.PictureCaption());
+}
+
+// The marks drawn again as vectors: lines stay lines at any size.
+void paintVectorPicture(Form& form, QPainter& painter, const QPaintDevice& device) {
+    painter.fillRect(QRectF(QPointF(0, 0), QSizeF(form.size())), form.BackColor());
+    painter.save();
+    painter.setClipRect(form.rect());
+    form.PaintPicture(painter);
+    form.PaintLines(painter);
+    painter.restore();
+    paintCaption(form, painter, device);
+}
+
+// The generator measures texts as the screen's images do, so that they keep their places.
+QByteArray svgDocument(Form& form) {
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&document);
+    svg.setResolution(qRound(form.ScreenImage().dotsPerMeterX() * 0.0254));
+    const QSizeF size = captionedSize(form, svg);
+    svg.setSize(size.toSize());
+    svg.setViewBox(QRectF(QPointF(0, 0), size));
+    svg.setTitle(form.windowTitle());
+    svg.setDescription(form.PictureCaption());
+    {
+        QPainter painter(&svg);
+        paintVectorPicture(form, painter, svg);
+    }
+    return document.data();
+}
+
+QByteArray pngDocument(Form& form) {
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    CaptionedImage(form).save(&document, "PNG");
+    return document.data();
+}
+
+// The encoders would take a write cut short by a full disk for a whole one, or not say why it
+// failed; written here piece by piece, the write after the cut fails and says why.
+bool writeWhole(QSaveFile& file, const QByteArray& bytes) {
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 piece = file.write(bytes.constData() + written, bytes.size() - written);
+        if (piece <= 0)
+            return false;
+        written += piece;
+    }
+    return true;
+}
+
+bool isSvgPath(const QString& path) {
+    return QFileInfo(path).suffix().compare("svg", Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QImage CaptionedImage(Form& form) {
+    const QImage picture = form.ScreenImage();
+    const double ratio = picture.devicePixelRatio();
+    const QSize logical = captionedSize(form, picture).toSize();
+    QImage image(logical * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.setDotsPerMeterX(picture.dotsPerMeterX());
+    image.setDotsPerMeterY(picture.dotsPerMeterY());
+    QPainter painter(&image);
+    painter.drawImage(QPointF(0, 0), picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    form.PaintLines(painter);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    paintCaption(form, painter, picture);
+    return image;
+}
+
+bool WritePicture(Form& form, const QString& path, QString& reason) {
+    // A folder, a device or a pipe under the picture's name is never replaced by the file.
+    if (const QFileInfo place(path); place.exists() && !place.isFile()) {
+        reason = PictureOutput::tr("Something other than a file has this name.");
+        return false;
+    }
+    // Unbuffered, so that a write the disk cannot take fails at once, with its reason.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        reason = file.errorString();
+        return false;
+    }
+    const bool written = writeWhole(file, isSvgPath(path) ? svgDocument(form) : pngDocument(form));
+    // Not committed, the temporary file goes with the QSaveFile, and what was there stays.
+    if (!written || !file.commit()) {
+        reason = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+// Printed through the same vector picture as the SVG file, so that texts keep their sizes
+// relative to the drawing at the printer's resolution.
+void PrintPicture(Form& form, QPrinter& printer) {
+    QSvgRenderer renderer(svgDocument(form));
+    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+    QSizeF size = renderer.viewBoxF().size();
+    size.scale(page.size(), Qt::KeepAspectRatio);
+    QPainter painter(&printer);
+    renderer.render(&painter, QRectF(QPointF(0, 0), size));
+}
+
+} // namespace forms

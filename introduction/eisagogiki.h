@@ -1,0 +1,27 @@
+#pragma once
+
+#include "forms/controls.h"
+#include "forms/form.h"
+
+// The introduction: names the two reflection problems and opens either of them.
+class Eisagogiki : public forms::Form {
+    Q_OBJECT
+
+  public:
+    Eisagogiki();
+    void Load() override;
+
+    forms::CommandButton* katoptra;
+    forms::CommandButton* Command1;
+    forms::CommandButton* Command2;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void katoptra_Click();
+    void Command1_Click();
+    void Command2_Click();
+};
+
+Eisagogiki& eisagogiki();

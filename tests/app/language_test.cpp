@@ -5,8 +5,8 @@
 #include "curves/etiketa.h"
 #include "curves/parastasi.h"
 #include "curves/simianaklasis.h"
-#include "tests/mirror/start_values.h"
 #include "tests/support/recording.h"
+#include "tests/support/start_values.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,8 +3,8 @@
 #include "app/forms/message_box.h"
 #include "curves/parastasi.h"
 #include "geometry/scene.h"
-#include "tests/mirror/start_values.h"
 #include "tests/support/recording.h"
+#include "tests/support/start_values.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "app/forms/frame_pause.h"
 #include "app/forms/message_box.h"
-#include "tests/mirror/start_values.h"
+#include "tests/support/start_values.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -5,8 +5,8 @@
 #include "app/forms/message_box.h"
 #include "curves/parastasi.h"
 #include "geometry/scene.h"
-#include "tests/mirror/start_values.h"
 #include "tests/support/recording.h"
+#include "tests/support/start_values.h"
 
 #include <QApplication>
 #include <QGuiApplication>

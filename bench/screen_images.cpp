@@ -1,11 +1,14 @@
-// Saves the pictures of the heaviest screens, as drawn on the display, in both looks, so that a
-// change to the drawing layer can be checked pixel by pixel against the pictures before it:
+// Saves a picture of every window of every screen in its fullest state, as the window draws itself
+// with its controls, in both looks, so that a change can be checked pixel by pixel against the
+// pictures before it (scripts/compare-screens does so across two commits):
 //   screen_images DIR      writes DIR/<screen>-<look>-<window>.png
-// Run it under a private X server at 1920 x 1080, as the benchmarks.
+// The windows' places and sizes follow the display's: run it on a private X server of the size
+// to check, without a window manager.
 #include "bench/mirror_screen.h"
 #include "composite/prosegisisferas.h"
 #include "forms/canvas.h"
 #include "forms/form.h"
+#include "forms/frame_pause.h"
 #include "forms/projector_look.h"
 #include "navigation/navigation.h"
 
@@ -14,18 +17,27 @@
 
 namespace {
 
+using navigation::Transition;
+
 void saveShownPictures(const QString& dir, const QString& name) {
     QApplication::processEvents();
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         auto* form = dynamic_cast<forms::Form*>(widget);
         if (form && form->isVisible())
-            form->ScreenImage().save(
+            form->grab().save(
                 QDir(dir).filePath(QString("%1-%2-%3.png")
                                        .arg(name, forms::ProjectorLook() ? "projector" : "designed",
                                             form->metaObject()->className())));
     }
 }
 
+void hideEveryScreen() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* form = dynamic_cast<forms::Form*>(widget))
+            form->Hide();
+}
+
+// Left, ten mirrors, every mirror's rays and the parabolas.
 void heaviestComposite() {
     Prosegisisferas& s = prosegisisferas();
     s.HScroll1->SetValue(73);
@@ -39,28 +51,46 @@ void heaviestComposite() {
     s.Build();
 }
 
+void saveEveryScreen(const QString& dir) {
+    hideEveryScreen();
+    eisagogiki().Show();
+    saveShownPictures(dir, "introduction");
+
+    bench::OpenMirrorScreen(true);
+    saveShownPictures(dir, "concave");
+    navigation::Go(Transition::MirrorExplanations);
+    saveShownPictures(dir, "concave-explanations");
+    hideEveryScreen();
+
+    // The animation's last frame: the points it found, with their rays, list and labels.
+    bench::OpenMirrorScreen(false);
+    navigation::Go(Transition::AnimatedSolution);
+    saveShownPictures(dir, "animation");
+
+    navigation::Go(Transition::MirrorBack);
+    saveShownPictures(dir, "curves");
+    hideEveryScreen();
+
+    eisagogiki().Show();
+    navigation::Go(Transition::CompositeMirror);
+    heaviestComposite();
+    saveShownPictures(dir, "composite");
+    navigation::Go(Transition::CompositeExplanations);
+    saveShownPictures(dir, "composite-explanations");
+    hideEveryScreen();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     bench::SetUpLikeTheProgram();
+    // The animation at full speed: only its last frame is saved.
+    forms::FramePauseMilliseconds = 0;
     const QString dir = argc > 1 ? argv[1] : ".";
     for (const bool projector : {false, true}) {
         forms::SetProjectorLook(projector);
-        bench::OpenMirrorScreen(true);
-        saveShownPictures(dir, "concave");
-        anaklasis().Hide();
-        heaviestComposite();
-        saveShownPictures(dir, "composite");
-        prosegisisferas().Hide();
-    }
-    // Afterwards, so that the pictures above stay as they were before it was added.
-    for (const bool projector : {false, true}) {
-        forms::SetProjectorLook(projector);
-        bench::OpenMirrorScreen(true);
-        navigation::Go(navigation::Transition::MirrorBack);
-        saveShownPictures(dir, "curves");
-        simianaklasis().Hide();
+        saveEveryScreen(dir);
     }
     return 0;
 }

@@ -52,10 +52,15 @@ install_missing_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# Configures and builds one of the presets in CMakePresets.json ("default" unless named).
+# The presets name no job count, so that they fit any machine: the builds and the quick test run
+# take one job for each core.
+readonly CORES="$(nproc)"
+
+# Configures and builds one of the presets in CMakePresets.json ("default" unless named). A job
+# count the caller sets in CMAKE_BUILD_PARALLEL_LEVEL wins over the core count.
 build_project() {
     local preset="${1:-default}"
     cd "$PROJECT_ROOT"
     cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset"
+    CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$CORES}" cmake --build --preset "$preset"
 }

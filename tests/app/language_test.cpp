@@ -5,8 +5,8 @@
 #include "forms/message_box.h"
 #include "forms/picture_dialogs.h"
 #include "introduction/eisagogiki.h"
-#include "tests/mirror/start_values.h"
 #include "tests/support/recording.h"
+#include "tests/support/start_values.h"
 
 #include <QAbstractButton>
 #include <QApplication>

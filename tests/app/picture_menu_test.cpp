@@ -2,8 +2,8 @@
 #include "explain/explananaklasis.h"
 #include "explain/sxoliasferas.h"
 #include "forms/line_control.h"
-#include "tests/mirror/start_values.h"
 #include "tests/support/answered_dialogs.h"
+#include "tests/support/start_values.h"
 #include "tests/support/test_form.h"
 
 #include <QApplication>

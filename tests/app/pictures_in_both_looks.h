@@ -4,7 +4,7 @@
 #include "curves/etiketa.h"
 #include "curves/parastasi.h"
 #include "mirror/tomes.h"
-#include "tests/mirror/start_values.h"
+#include "tests/support/start_values.h"
 
 #include <QCheckBox>
 #include <QTest>

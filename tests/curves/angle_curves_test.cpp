@@ -3,8 +3,8 @@
 #include "curves/simianaklasis.h"
 #include "forms/screen_metrics.h"
 #include "geometry/scene.h"
-#include "tests/mirror/start_values.h"
 #include "tests/support/recording.h"
+#include "tests/support/start_values.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

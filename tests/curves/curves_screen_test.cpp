@@ -4,8 +4,8 @@
 #include "forms/message_box.h"
 #include "forms/screen_metrics.h"
 #include "geometry/scene.h"
-#include "tests/mirror/start_values.h"
 #include "tests/support/recording.h"
+#include "tests/support/start_values.h"
 
 #include <QTest>
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "forms/frame_pause.h"
 #include "forms/message_box.h"
 #include "geometry/scene.h"
-#include "tests/mirror/start_values.h"
 #include "tests/support/recording.h"
+#include "tests/support/start_values.h"
 
 #include <QPushButton>
 #include <QTest>

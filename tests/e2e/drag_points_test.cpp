@@ -8,8 +8,8 @@
 #include "geometry/dragged_points.h"
 #include "geometry/scene.h"
 #include "mirror/anaklasis.h"
-#include "tests/mirror/start_values.h"
 #include "tests/support/recording.h"
+#include "tests/support/start_values.h"
 
 #include <QStringList>
 #include <QTest>

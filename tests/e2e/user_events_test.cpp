@@ -6,8 +6,8 @@
 #include "forms/message_box.h"
 #include "introduction/eisagogiki.h"
 #include "mirror/anaklasis.h"
-#include "tests/mirror/start_values.h"
-#include "tests/random_user/user_input.h"
+#include "tests/support/start_values.h"
+#include "tests/support/user_input.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

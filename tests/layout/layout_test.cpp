@@ -7,8 +7,8 @@
 #include "forms/message_box.h"
 #include "forms/projector_look.h"
 #include "mirror/tomes.h"
-#include "tests/mirror/start_values.h"
 #include "tests/support/recording.h"
+#include "tests/support/start_values.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>

@@ -1,8 +1,8 @@
 #include "curves/etiketa.h"
 #include "curves/parastasi.h"
 #include "geometry/scene.h"
-#include "tests/mirror/start_values.h"
 #include "tests/support/recording.h"
+#include "tests/support/start_values.h"
 
 #include <QLabel>
 #include <algorithm>

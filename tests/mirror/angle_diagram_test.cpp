@@ -2,8 +2,8 @@
 #include "curves/parastasi.h"
 #include "forms/projector_look.h"
 #include "geometry/scene.h"
-#include "tests/mirror/start_values.h"
 #include "tests/support/recording.h"
+#include "tests/support/start_values.h"
 
 #include <algorithm>
 #include <cmath>

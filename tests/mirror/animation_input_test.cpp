@@ -1,6 +1,6 @@
 #include "forms/frame_pause.h"
 #include "forms/message_box.h"
-#include "tests/mirror/start_values.h"
+#include "tests/support/start_values.h"
 
 #include <QAbstractButton>
 #include <QApplication>

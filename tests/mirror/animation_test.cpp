@@ -1,8 +1,8 @@
 #include "forms/format.h"
 #include "forms/frame_pause.h"
 #include "geometry/scene.h"
-#include "tests/mirror/start_values.h"
 #include "tests/support/recording.h"
+#include "tests/support/start_values.h"
 
 #include <QPushButton>
 #include <algorithm>

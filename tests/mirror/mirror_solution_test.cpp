@@ -2,8 +2,8 @@
 #include "forms/screen_metrics.h"
 #include "geometry/scene.h"
 #include "mirror/mirror_solution.h"
-#include "tests/mirror/start_values.h"
 #include "tests/support/recording.h"
+#include "tests/support/start_values.h"
 
 #include <algorithm>
 #include <cmath>

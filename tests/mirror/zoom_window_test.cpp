@@ -3,8 +3,8 @@
 #include "geometry/scene.h"
 #include "mirror/school_theory.h"
 #include "mirror/tomes.h"
-#include "tests/mirror/start_values.h"
 #include "tests/support/recording.h"
+#include "tests/support/start_values.h"
 
 #include <QLabel>
 #include <QTest>

@@ -7,7 +7,7 @@
 #include "mirror/tomes.h"
 #include "tests/random_user/navigation_model.h"
 #include "tests/random_user/shown_screens.h"
-#include "tests/random_user/user_input.h"
+#include "tests/support/user_input.h"
 
 #include <QAbstractButton>
 #include <QApplication>

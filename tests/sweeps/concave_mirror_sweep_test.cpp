@@ -3,8 +3,8 @@
 #include "geometry/reflection_search.h"
 #include "geometry/scene.h"
 #include "mirror/tomes.h"
-#include "tests/mirror/start_values.h"
 #include "tests/support/recording.h"
+#include "tests/support/start_values.h"
 #include "tests/sweeps/sweep_checks.h"
 
 #include <QSignalBlocker>

@@ -1,4 +1,4 @@
-#include "tests/random_user/user_input.h"
+#include "tests/support/user_input.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -6,6 +6,7 @@
 #include "curves/parastasi.h"
 #include "curves/simianaklasis.h"
 #include "tests/mirror/start_values.h"
+#include "tests/support/answered_dialogs.h"
 #include "tests/support/recording.h"
 
 #include <QAbstractButton>
@@ -127,7 +128,7 @@ const std::vector<ToolkitDialog>& ToolkitDialogs() {
          },
          {"Printer", "&Name:", "Print range", "Copies:", "&Print", "Cancel"},
          {"Εκτυπωτής", "Ό&νομα:", "Εύρος εκτύπωσης", "Αντίγραφα:", "&Εκτύπωση", "Ακύρωση"}},
-        {"message box", [] { forms::MsgBox("1"); }, {"OK"}, {"Εντάξει"}},
+        {"message box", [] { ShowMessageUntilAnswered("1"); }, {"OK"}, {"Εντάξει"}},
     };
     return dialogs;
 }

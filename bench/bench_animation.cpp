@@ -7,7 +7,8 @@
 //   XDG_RUNTIME_DIR=$(mktemp -d) xvfb-run -a -s "-screen 0 1920x1080x24" bench_animation
 
 #include "app/forms/draw_recorder.h"
-#include "app/forms/frame_pause.h"
+#include "app/forms/animation.h"
+#include "app/forms/frame_clock.h"
 #include "app/forms/message_box.h"
 #include "bench/mirror_screen.h"
 #include "curves/parastasi.h"
@@ -38,6 +39,7 @@ int FramesOf(const Animation& animation) {
     forms::DrawRecording ops;
     animation.frames().SetRecorder(&ops);
     animation.start()->click();
+    forms::RunFramesUntilIdle();
     animation.frames().SetRecorder(nullptr);
     forms::FramePauseMilliseconds = kDesignedPauseMilliseconds;
     return static_cast<int>(std::count_if(ops.begin(), ops.end(), [&](const forms::DrawOp& op) {
@@ -49,8 +51,10 @@ void wholeRun(benchmark::State& state, const Animation& animation) {
     bench::OpenMirrorScreen(false);
     simianaklasis().Show();
     const int frames = FramesOf(animation);
-    for (auto _ : state)
+    for (auto _ : state) {
         animation.start()->click();
+        forms::RunFramesUntilIdle();
+    }
     state.counters["frames"] = frames;
     state.counters["designed_s"] = frames * kDesignedPauseMilliseconds / 1000.0;
 }

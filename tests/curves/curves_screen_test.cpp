@@ -1,4 +1,5 @@
-#include "app/forms/frame_pause.h"
+#include "app/forms/animation.h"
+#include "app/forms/frame_clock.h"
 #include "app/forms/message_box.h"
 #include "app/forms/screen_metrics.h"
 #include "curves/etiketa.h"
@@ -71,6 +72,7 @@ TEST(CurvesScreen, SmallWindowStartsAfreshAfterTheMirrorScreenAndATrace) {
     forms::FramePauseMilliseconds = 0;
     forms::SetMessageBoxHandler([](const QString&) {});
     QTest::mouseClick(simianaklasis().Command5, Qt::LeftButton); // FOLLOW THE CURVES
+    forms::RunFramesUntilIdle();
     forms::SetMessageBoxHandler({});
     QTest::mouseClick(simianaklasis().Command3, Qt::LeftButton); // BACK
     Recording again({&parastasi()});

@@ -1,5 +1,6 @@
 #include "app/forms/format.h"
-#include "app/forms/frame_pause.h"
+#include "app/forms/animation.h"
+#include "app/forms/frame_clock.h"
 #include "app/forms/message_box.h"
 #include "curves/parastasi.h"
 #include "geometry/scene.h"
@@ -38,7 +39,10 @@ class FollowTheCurves : public ::testing::Test {
     }
     void TearDown() override { forms::SetMessageBoxHandler({}); }
 
-    void Follow() { QTest::mouseClick(simianaklasis().Command5, Qt::LeftButton); }
+    void Follow() {
+        QTest::mouseClick(simianaklasis().Command5, Qt::LeftButton);
+        forms::RunFramesUntilIdle();
+    }
 
     std::vector<Crossing> crossings;
 };

@@ -1,6 +1,7 @@
 #include "app/forms/focus_ring.h"
 #include "app/forms/form.h"
-#include "app/forms/frame_pause.h"
+#include "app/forms/animation.h"
+#include "app/forms/frame_clock.h"
 #include "app/forms/message_box.h"
 #include "app/forms/projector_look.h"
 #include "composite/prosegisisferas.h"
@@ -186,6 +187,7 @@ TEST_P(Layout, AnimationsWithTheCaptionAboutTheirKeys) {
         });
         everyFrame.start(0);
         start.click();
+        forms::RunFramesUntilIdle();
         EXPECT_GT(framesWithCaption, 100) << screen.windowTitle().toStdString();
     };
     OpenMirror(70, 50, 135);

@@ -1,5 +1,6 @@
 #include "app/forms/format.h"
-#include "app/forms/frame_pause.h"
+#include "app/forms/animation.h"
+#include "app/forms/frame_clock.h"
 #include "geometry/scene.h"
 #include "tests/mirror/start_values.h"
 #include "tests/support/recording.h"
@@ -34,6 +35,7 @@ forms::DrawRecording Animate(int protosimio, int deyterosimio, int allagigonias)
     mirror.Allagigonias->SetValue(allagigonias);
     Recording recording({&mirror});
     simianaklasis().Command1->click();
+    forms::RunFramesUntilIdle();
     return recording.ops;
 }
 

@@ -1,4 +1,5 @@
-#include "app/forms/frame_pause.h"
+#include "app/forms/animation.h"
+#include "app/forms/frame_clock.h"
 #include "app/forms/message_box.h"
 #include "app/introduction/eisagogiki.h"
 #include "composite/prosegisisferas.h"
@@ -201,6 +202,7 @@ TEST_F(RandomUser, EveryStepShowsTheScreensTheNavigationLeadsTo) {
         watchdog.Step(step, ScreenName(action.window));
         std::string what;
         const Command command = Perform(action, what);
+        forms::RunFramesUntilIdle();
         // A closed screen is deleted once control is back in the event loop.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();

@@ -71,7 +71,7 @@ void Navigate(Transition transition) {
     case Transition::TotalNumberOfPoint:
         return TotalNumberOfPoint();
     case Transition::AnimatedSolution:
-        return RunAnimatedSolution();
+        return forms::Start(RunAnimatedSolution());
     case Transition::CurvesBack:
         return CurvesBack();
     case Transition::MirrorBack:

@@ -8,8 +8,9 @@
 
 #include "bench/mirror_screen.h"
 #include "curves/parastasi.h"
+#include "forms/animation.h"
 #include "forms/draw_recorder.h"
-#include "forms/frame_pause.h"
+#include "forms/frame_clock.h"
 #include "forms/message_box.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@ int FramesOf(const Animation& animation) {
     forms::DrawRecording ops;
     animation.frames().SetRecorder(&ops);
     animation.start()->click();
+    forms::RunFramesUntilIdle();
     animation.frames().SetRecorder(nullptr);
     forms::FramePauseMilliseconds = kDesignedPauseMilliseconds;
     return static_cast<int>(std::count_if(ops.begin(), ops.end(), [&](const forms::DrawOp& op) {
@@ -49,8 +51,10 @@ void wholeRun(benchmark::State& state, const Animation& animation) {
     bench::OpenMirrorScreen(false);
     simianaklasis().Show();
     const int frames = FramesOf(animation);
-    for (auto _ : state)
+    for (auto _ : state) {
         animation.start()->click();
+        forms::RunFramesUntilIdle();
+    }
     state.counters["frames"] = frames;
     state.counters["designed_s"] = frames * kDesignedPauseMilliseconds / 1000.0;
 }

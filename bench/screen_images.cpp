@@ -6,9 +6,10 @@
 // to check, without a window manager.
 #include "bench/mirror_screen.h"
 #include "composite/prosegisisferas.h"
+#include "forms/animation.h"
 #include "forms/canvas.h"
 #include "forms/form.h"
-#include "forms/frame_pause.h"
+#include "forms/frame_clock.h"
 #include "forms/projector_look.h"
 #include "navigation/navigation.h"
 
@@ -65,6 +66,7 @@ void saveEveryScreen(const QString& dir) {
     // The animation's last frame: the points it found, with their rays, list and labels.
     bench::OpenMirrorScreen(false);
     navigation::Go(Transition::AnimatedSolution);
+    forms::RunFramesUntilIdle();
     saveShownPictures(dir, "animation");
 
     navigation::Go(Transition::MirrorBack);

@@ -163,16 +163,19 @@ void Prosegisisferas::ShowMaximumMirrors() {
     Label3->SetCaption(tr("Maximum number of mirrors=") + Format(HScroll3->Value(), "0"));
 }
 
+// Where E runs off, the user reads the message before INITIAL ANGLE is lowered. Lowering it
+// rebuilds through its Change handler, and then this build tries again over that picture.
 void Prosegisisferas::Build() {
-    for (;;) {
-        PlaceAndScale(*this);
-        const CompositeBuild built = BuildCompositeMirror(*this, ValuesAsked(*this));
-        chain_ = built.chain;
-        if (!built.eRunsOff)
-            break;
+    PlaceAndScale(*this);
+    const CompositeBuild built = BuildCompositeMirror(*this, ValuesAsked(*this));
+    chain_ = built.chain;
+    if (built.eRunsOff) {
         ShowLaterMirrorBoxes(*this, 0);
-        MsgBox(tr("Try a smaller angle"));
-        HScroll1->SetValue(chain_.radiusAngle - 1);
+        MsgBox(tr("Try a smaller angle"), [this] {
+            HScroll1->SetValue(chain_.radiusAngle - 1);
+            Build();
+        });
+        return;
     }
     ShowLaterMirrorBoxes(*this, chain_.addedMirrors);
     composite::DrawRaysAndParabolas(*this, chain_, RaysAskedFor(*this));

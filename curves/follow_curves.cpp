@@ -3,8 +3,7 @@
 #include "curves/parastasi.h"
 #include "forms/controls.h"
 #include "forms/format.h"
-#include "forms/frame_pause.h"
-#include "forms/message_box.h"
+#include "forms/frame_clock.h"
 #include "forms/screen_metrics.h"
 #include "geometry/angle_samples.h"
 #include "geometry/cut_sweep.h"
@@ -124,11 +123,11 @@ class DrawingWindowBefore {
 
 // The user's input is kept out for the whole trace, except for the crossing messages and the
 // keys that pause and stop it.
-void FollowTheCurves(const CurveTrace& t) {
+forms::Animation FollowTheCurves(CurveTrace t) {
     Scene& s = t.scene;
     Parastasi& diagram = t.diagram;
     const DrawingWindowBefore before(diagram);
-    forms::RunningAnimation trace(t.curves);
+    forms::FrameClock trace(t.curves);
     t.redMarker.SetVisible(true);
     t.greenMarker.SetVisible(true);
     ShowDrawingWindow(diagram, t.curves, s.radius);
@@ -142,12 +141,13 @@ void FollowTheCurves(const CurveTrace& t) {
         SetLineWidths(diagram, reached.empty() ? 1 : 3);
         for (const double angle : reached) {
             diagram.Circle(0, 0, s.radius);
-            forms::MsgBox(QCoreApplication::translate(
-                              "Simianaklasis", "Angle at which the two points are joined= ") +
-                          Format(angle, "0"));
+            co_await forms::Message(
+                QCoreApplication::translate("Simianaklasis",
+                                            "Angle at which the two points are joined= ") +
+                Format(angle, "0"));
         }
         DrawSample(diagram, s, s.curveTheta[i]);
-        trace.ShowFrameAndPause();
+        co_await trace.Frame();
         if (trace.Stopped())
             break;
         ++i;

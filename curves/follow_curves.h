@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/animation.h"
+
 class Parastasi;
 namespace forms {
 class Form;
@@ -23,4 +25,5 @@ struct CurveTrace {
 // while the drawing window shows the mirror point of each sample with its radius and its lines
 // to A and to B. Wherever the curves cross, the angle at which the ray from A is reflected
 // through B is reported in a message; at the end the markers and the drawing window are hidden.
-void FollowTheCurves(const CurveTrace& trace);
+// The trace goes on after the call returns, so it takes what it runs on by value.
+forms::Animation FollowTheCurves(CurveTrace trace);

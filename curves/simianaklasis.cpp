@@ -119,7 +119,7 @@ void Simianaklasis::Command3_Click() { navigation::Go(Transition::CurvesBack); }
 void Simianaklasis::Command4_Click() { End(); }
 
 void Simianaklasis::Command5_Click() {
-    FollowTheCurves({*this, *Shape2, *Shape3, parastasi(), geometry::TheScene()});
+    forms::Start(FollowTheCurves({*this, *Shape2, *Shape3, parastasi(), geometry::TheScene()}));
 }
 
 Simianaklasis& simianaklasis() {

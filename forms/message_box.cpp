@@ -31,26 +31,40 @@ void MakeRoomForTitle(QMessageBox& box) {
                       grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+// The window the box stays above. A box just answered may still count as the active window until
+// the window manager has moved the focus on; it is on its way out and would take a child along.
+QWidget* OwnerWindow() {
+    QWidget* window = QApplication::activeWindow();
+    while (window != nullptr && !window->isVisible())
+        window = window->parentWidget() != nullptr ? window->parentWidget()->window() : nullptr;
+    return window;
+}
+
 } // namespace
 
 QString MessageBoxTitle() {
     return QCoreApplication::translate("forms::MsgBox", "Verantes Mirrors");
 }
 
-void MsgBox(const QString& prompt) {
+void MsgBox(const QString& prompt, std::function<void()> then) {
     ReleaseHeldScrollBar();
     if (handler()) {
         handler()(prompt);
+        if (then)
+            then();
         return;
     }
     // A child of the screen that opened it, so that window managers keep it above that screen.
-    // That screen may close while the box is open and take the box with it, so the box lives on
-    // the heap and deletes itself when answered.
+    // That screen may close while the box is open and take the box with it, unanswered: then
+    // nothing waits for it any more.
     auto* box = new QMessageBox(QMessageBox::NoIcon, MessageBoxTitle(), prompt, QMessageBox::Ok,
-                                QApplication::activeWindow());
+                                OwnerWindow());
     box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
     MakeRoomForTitle(*box);
-    box->exec();
+    if (then)
+        QObject::connect(box, &QDialog::finished, box, [then = std::move(then)] { then(); });
+    box->show();
 }
 
 void SetMessageBoxHandler(std::function<void(const QString&)> h) { handler() = std::move(h); }

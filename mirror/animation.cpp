@@ -3,7 +3,7 @@
 #include "curves/etiketa.h"
 #include "curves/parastasi.h"
 #include "forms/format.h"
-#include "forms/frame_pause.h"
+#include "forms/frame_clock.h"
 #include "geometry/scene.h"
 #include "mirror/anaklasis.h"
 #include "mirror/cut_sweeps.h"
@@ -83,14 +83,14 @@ void DrawFinalPicture(Anaklasis& screen, const Scene& s) {
 
 // Nothing the user clicks or types while the sweeps run may act, not even once they are over,
 // except the keys that pause and stop the animation.
-void AnimateSolution() {
+forms::Animation AnimateSolution() {
     Scene& s = geometry::TheScene();
     Anaklasis& screen = anaklasis();
     PlaceScreen(screen, s.radius);
-    forms::RunningAnimation animation(screen);
+    forms::FrameClock clock(screen);
     DrawAxes(screen, 2 * s.radius);
     DrawMirrorBase(screen, s);
-    AnimateFirstCut(screen, s, animation);
-    AnimateSecondCut(screen, s, animation);
+    co_await AnimateFirstCut(screen, s, clock);
+    co_await AnimateSecondCut(screen, s, clock);
     DrawFinalPicture(screen, s);
 }

@@ -35,7 +35,7 @@ void ShowLegendWindowBesideMirror() {
 
 // The animation draws frames that no later redraw keeps, so the mirror screen keeps nothing
 // while it runs.
-void RunAnimatedSolution() {
+forms::Animation RunAnimatedSolution() {
     Anaklasis& mirror = anaklasis();
     etiketa().Cls();
     parastasi().Cls();
@@ -44,7 +44,7 @@ void RunAnimatedSolution() {
     mirror.Cls();
     mirror.AutoRedraw = false;
     mirror.Show();
-    AnimateSolution();
+    co_await AnimateSolution();
     mirror.AutoRedraw = true;
     ShowDiagramWindowBesideMirror();
     ShowLegendWindowBesideMirror();

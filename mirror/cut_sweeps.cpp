@@ -2,7 +2,7 @@
 
 #include "forms/canvas.h"
 #include "forms/format.h"
-#include "forms/frame_pause.h"
+#include "forms/frame_clock.h"
 #include "geometry/cut_sweep.h"
 #include "geometry/scene.h"
 #include "mirror/mirror_picture.h"
@@ -36,11 +36,10 @@ struct Point {
 // not, so that the sweep leaves the picture and the points that running to its end leaves.
 class Sweep {
   public:
-    Sweep(Cut cut, Scene& scene, forms::Canvas& screen, forms::RunningAnimation& animation)
-        : cut_(cut), s_(scene), screen_(screen), animation_(animation),
-          step_(-std::numbers::pi / 180) {}
+    Sweep(Cut cut, Scene& scene, forms::Canvas& screen, forms::FrameClock& clock)
+        : cut_(cut), s_(scene), screen_(screen), clock_(clock), step_(-std::numbers::pi / 180) {}
 
-    void Run(SweptArc arc) {
+    forms::Animation Run(SweptArc arc) {
         const std::vector<double> points = geometry::ReflectionAnglesOn(s_, arc);
         auto next = points.begin();
         double e = 0;
@@ -51,7 +50,7 @@ class Sweep {
             if (const std::optional<double> intercept = geometry::ReflectedInterceptAt(s_, t))
                 e = *intercept;
             if (e >= -s_.radius)
-                ShowFrame(t, e);
+                co_await ShowFrame(t, e);
             for (; next != points.end() && *next > t + step_; ++next)
                 Refine(t, e, *next);
         }
@@ -61,8 +60,8 @@ class Sweep {
   private:
     Point At(double t) const { return {s_.radius * std::cos(t), s_.radius * std::sin(t)}; }
 
-    void ShowFrame(double t, double e) {
-        if (!animation_.Stopped()) {
+    forms::Animation ShowFrame(double t, double e) {
+        if (!clock_.Stopped()) {
             WipeOwedFrame();
             const Point p = At(t);
             screen_.Line(0, 0, p.x, p.y);
@@ -70,7 +69,7 @@ class Sweep {
             screen_.Line(p.x, p.y, e, 0, RGB(255, 0, 0));
             screen_.PrintAt(p.x, p.y - 1, "P");
             screen_.PrintAt(e, -0.2, "E");
-            animation_.ShowFrameAndPause();
+            co_await clock_.Frame();
         }
         wipeOwed_ = true;
     }
@@ -126,7 +125,7 @@ class Sweep {
     Cut cut_;
     Scene& s_;
     forms::Canvas& screen_;
-    forms::RunningAnimation& animation_;
+    forms::FrameClock& clock_;
     double step_;
     bool wipeOwed_ = false;
 };
@@ -141,15 +140,15 @@ void MoveLastPointFirst(Scene& s) {
 
 } // namespace
 
-void AnimateFirstCut(forms::Canvas& screen, Scene& s, forms::RunningAnimation& animation) {
+forms::Animation AnimateFirstCut(forms::Canvas& screen, Scene& s, forms::FrameClock& clock) {
     s.by = 0;
     s.pointCount = 0;
-    Sweep(Cut::First, s, screen, animation).Run(geometry::FirstCutArc(s));
+    co_await Sweep(Cut::First, s, screen, clock).Run(geometry::FirstCutArc(s));
 }
 
-void AnimateSecondCut(forms::Canvas& screen, Scene& s, forms::RunningAnimation& animation) {
+forms::Animation AnimateSecondCut(forms::Canvas& screen, Scene& s, forms::FrameClock& clock) {
     s.by = 0;
-    Sweep(Cut::Second, s, screen, animation).Run(geometry::SecondCutArc(s));
+    co_await Sweep(Cut::Second, s, screen, clock).Run(geometry::SecondCutArc(s));
     MoveLastPointFirst(s);
     screen.AutoRedraw = true;
 }

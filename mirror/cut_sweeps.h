@@ -1,8 +1,10 @@
 #pragma once
 
+#include "forms/animation.h"
+
 namespace forms {
 class Canvas;
-class RunningAnimation;
+class FrameClock;
 } // namespace forms
 namespace geometry {
 struct Scene;
@@ -14,10 +16,11 @@ struct Scene;
 // closes in on the reflection point and records it.
 
 // The first cut, from the direction of A down to the axis; it starts the point lists afresh.
-void AnimateFirstCut(forms::Canvas& screen, geometry::Scene& s, forms::RunningAnimation& animation);
+forms::Animation AnimateFirstCut(forms::Canvas& screen, geometry::Scene& s,
+                                 forms::FrameClock& clock);
 
 // The second cut, over the opposite arc down to -180 degrees; its points follow those of the
 // first cut and its last one is then moved to number 1. The final picture that follows is
 // kept on the screen.
-void AnimateSecondCut(forms::Canvas& screen, geometry::Scene& s,
-                      forms::RunningAnimation& animation);
+forms::Animation AnimateSecondCut(forms::Canvas& screen, geometry::Scene& s,
+                                  forms::FrameClock& clock);

@@ -564,7 +564,7 @@
 <context>
     <name>RunningAnimation</name>
     <message>
-        <location filename="../forms/frame_pause.cpp" line="+24"/>
+        <location filename="../forms/frame_clock.cpp" line="+24"/>
         <source>Space: pause
 Esc: stop</source>
         <translation>Διάστημα: παύση

@@ -5,6 +5,7 @@
 #include "forms/message_box.h"
 #include "forms/picture_dialogs.h"
 #include "introduction/eisagogiki.h"
+#include "tests/support/answered_dialogs.h"
 #include "tests/support/recording.h"
 #include "tests/support/start_values.h"
 
@@ -127,7 +128,7 @@ const std::vector<ToolkitDialog>& ToolkitDialogs() {
          },
          {"Printer", "&Name:", "Print range", "Copies:", "&Print", "Cancel"},
          {"Εκτυπωτής", "Ό&νομα:", "Εύρος εκτύπωσης", "Αντίγραφα:", "&Εκτύπωση", "Ακύρωση"}},
-        {"message box", [] { forms::MsgBox("1"); }, {"OK"}, {"Εντάξει"}},
+        {"message box", [] { ShowMessageUntilAnswered("1"); }, {"OK"}, {"Εντάξει"}},
     };
     return dialogs;
 }

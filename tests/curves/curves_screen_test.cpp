@@ -1,6 +1,7 @@
 #include "curves/etiketa.h"
 #include "curves/parastasi.h"
-#include "forms/frame_pause.h"
+#include "forms/animation.h"
+#include "forms/frame_clock.h"
 #include "forms/message_box.h"
 #include "forms/screen_metrics.h"
 #include "geometry/scene.h"
@@ -71,6 +72,7 @@ TEST(CurvesScreen, SmallWindowStartsAfreshAfterTheMirrorScreenAndATrace) {
     forms::FramePauseMilliseconds = 0;
     forms::SetMessageBoxHandler([](const QString&) {});
     QTest::mouseClick(simianaklasis().Command5, Qt::LeftButton); // FOLLOW THE CURVES
+    forms::RunFramesUntilIdle();
     forms::SetMessageBoxHandler({});
     QTest::mouseClick(simianaklasis().Command3, Qt::LeftButton); // BACK
     Recording again({&parastasi()});

@@ -1,6 +1,7 @@
 #include "curves/parastasi.h"
+#include "forms/animation.h"
 #include "forms/format.h"
-#include "forms/frame_pause.h"
+#include "forms/frame_clock.h"
 #include "forms/message_box.h"
 #include "geometry/scene.h"
 #include "tests/support/recording.h"
@@ -38,7 +39,10 @@ class FollowTheCurves : public ::testing::Test {
     }
     void TearDown() override { forms::SetMessageBoxHandler({}); }
 
-    void Follow() { QTest::mouseClick(simianaklasis().Command5, Qt::LeftButton); }
+    void Follow() {
+        QTest::mouseClick(simianaklasis().Command5, Qt::LeftButton);
+        forms::RunFramesUntilIdle();
+    }
 
     std::vector<Crossing> crossings;
 };

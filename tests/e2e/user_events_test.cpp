@@ -6,6 +6,7 @@
 #include "forms/message_box.h"
 #include "introduction/eisagogiki.h"
 #include "mirror/anaklasis.h"
+#include "tests/support/answered_dialogs.h"
 #include "tests/support/start_values.h"
 #include "tests/support/user_input.h"
 
@@ -127,7 +128,7 @@ TEST(MessageBox, StaysAboveTheScreenThatOpenedItWhenThatScreenIsShownAgain) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
     BoxReader reader;
     reader.meanwhile = [&screen] { screen.Show(); };
-    forms::MsgBox("Try a smaller angle");
+    ShowMessageUntilAnswered("Try a smaller angle");
     EXPECT_EQ(reader.boxes, 1);
     EXPECT_EQ(reader.hiddenBoxes, 0);
 }
@@ -145,7 +146,7 @@ TEST(MessageBox, IsWideEnoughForItsTitle) {
         width = box->width();
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
-    forms::MsgBox(Prosegisisferas::tr("Try a smaller angle"));
+    ShowMessageUntilAnswered(Prosegisisferas::tr("Try a smaller angle"));
     EXPECT_EQ(title, forms::MessageBoxTitle());
     QFont titleFont = QApplication::font();
     titleFont.setBold(true);

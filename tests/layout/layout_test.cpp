@@ -1,9 +1,10 @@
 #include "composite/prosegisisferas.h"
 #include "curves/etiketa.h"
 #include "curves/parastasi.h"
+#include "forms/animation.h"
 #include "forms/focus_ring.h"
 #include "forms/form.h"
-#include "forms/frame_pause.h"
+#include "forms/frame_clock.h"
 #include "forms/message_box.h"
 #include "forms/projector_look.h"
 #include "mirror/tomes.h"
@@ -186,6 +187,7 @@ TEST_P(Layout, AnimationsWithTheCaptionAboutTheirKeys) {
         });
         everyFrame.start(0);
         start.click();
+        forms::RunFramesUntilIdle();
         EXPECT_GT(framesWithCaption, 100) << screen.windowTitle().toStdString();
     };
     OpenMirror(70, 50, 135);

@@ -1,4 +1,5 @@
-#include "forms/frame_pause.h"
+#include "forms/animation.h"
+#include "forms/frame_clock.h"
 #include "forms/message_box.h"
 #include "tests/support/start_values.h"
 
@@ -53,6 +54,7 @@ TEST_F(RealInput, AClickDuringTheAnimationNeverActs) {
     QElapsedTimer clock;
     clock.start();
     mirror.Command4->click();
+    forms::RunFramesUntilIdle();
     ASSERT_GT(clock.elapsed(), 300) << "the animation ended before the click was made";
     ProcessEventsUntil([] { return false; }, 500);
     EXPECT_EQ(mirror.Check1->Value(), 0);
@@ -79,6 +81,7 @@ TEST_F(RealInput, TheCrossingMessagesStillTakeTheirOk) {
     QElapsedTimer clock;
     clock.start();
     simianaklasis().Command5->click();
+    forms::RunFramesUntilIdle();
     EXPECT_EQ(answered, 2);
     EXPECT_LT(clock.elapsed(), 5000);
 }

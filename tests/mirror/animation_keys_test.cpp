@@ -2,7 +2,8 @@
 // has the keyboard and delivered through the window system's path, as a user's keys are.
 
 #include "curves/parastasi.h"
-#include "forms/frame_pause.h"
+#include "forms/animation.h"
+#include "forms/frame_clock.h"
 #include "forms/message_box.h"
 #include "geometry/scene.h"
 #include "tests/support/recording.h"
@@ -123,7 +124,11 @@ class User {
         const Qt::Key key = keys_[next_++];
         opsAtLastKey = ops_.size();
         Press(key, screen);
-        paused_ = key == Qt::Key_Space && !paused_;
+        // Stopped, the animation goes straight to its end as soon as the event loop lets it,
+        // which may be before the key's delivery returns here; the caption goes with it.
+        if (key == Qt::Key_Escape)
+            return;
+        paused_ = !paused_;
         const QLabel* caption = KeysCaption(screen);
         if (caption == nullptr)
             failures.push_back("no caption about the keys while the animation runs");
@@ -164,6 +169,7 @@ Outcome Animate(const Animated& animated, const std::vector<Qt::Key>& keys) {
     Recording recording({&animated.frames()});
     User user(animated, recording.ops, keys);
     animated.start()->click();
+    forms::RunFramesUntilIdle();
     QTest::qWait(100); // input that came during the animation would act now
     forms::SetMessageBoxHandler({});
     for (const std::string& failure : user.failures)

@@ -1,5 +1,6 @@
+#include "forms/animation.h"
 #include "forms/format.h"
-#include "forms/frame_pause.h"
+#include "forms/frame_clock.h"
 #include "geometry/scene.h"
 #include "tests/support/recording.h"
 #include "tests/support/start_values.h"
@@ -34,6 +35,7 @@ forms::DrawRecording Animate(int protosimio, int deyterosimio, int allagigonias)
     mirror.Allagigonias->SetValue(allagigonias);
     Recording recording({&mirror});
     simianaklasis().Command1->click();
+    forms::RunFramesUntilIdle();
     return recording.ops;
 }
 

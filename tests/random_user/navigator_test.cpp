@@ -1,4 +1,5 @@
-#include "forms/frame_pause.h"
+#include "forms/animation.h"
+#include "forms/frame_clock.h"
 #include "introduction/eisagogiki.h"
 #include "navigation/navigation.h"
 #include "tests/random_user/navigation_model.h"
@@ -37,6 +38,7 @@ TEST(Navigator, EveryTransitionShowsTheScreensTheModelExpects) {
     int step = 0;
     for (const Step& s : walk) {
         navigation::Go(s.transition);
+        forms::RunFramesUntilIdle();
         QCoreApplication::processEvents();
         model.Apply(s.command);
         EXPECT_EQ(ShownScreens(), model.visible)

@@ -1,6 +1,7 @@
 #include "composite/prosegisisferas.h"
 #include "curves/simianaklasis.h"
-#include "forms/frame_pause.h"
+#include "forms/animation.h"
+#include "forms/frame_clock.h"
 #include "forms/message_box.h"
 #include "introduction/eisagogiki.h"
 #include "mirror/anaklasis.h"
@@ -201,6 +202,7 @@ TEST_F(RandomUser, EveryStepShowsTheScreensTheNavigationLeadsTo) {
         watchdog.Step(step, ScreenName(action.window));
         std::string what;
         const Command command = Perform(action, what);
+        forms::RunFramesUntilIdle();
         // A closed screen is deleted once control is back in the event loop.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();

@@ -3,6 +3,7 @@
 #include "forms/message_box.h"
 #include "forms/picture_dialogs.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -21,3 +22,12 @@ struct AnsweredFileDialog {
     }
     ~AnsweredFileDialog() { forms::SetPicturePathHandler({}); }
 };
+
+// Shows a real message box and returns once it has been answered, by the test's own timers or
+// by the user it plays.
+inline void ShowMessageUntilAnswered(const QString& prompt) {
+    bool answered = false;
+    forms::MsgBox(prompt, [&answered] { answered = true; });
+    while (!answered)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}

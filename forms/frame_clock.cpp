@@ -1,11 +1,10 @@
-#include "forms/frame_pause.h"
+#include "forms/frame_clock.h"
 
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "forms/screen_metrics.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
@@ -44,17 +43,17 @@ QLabel* AddCaption(Form& screen) {
 
 } // namespace
 
-RunningAnimation::RunningAnimation(Form& screen) : caption_(AddCaption(screen)) {
+FrameClock::FrameClock(Form& screen) : caption_(AddCaption(screen)) {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-RunningAnimation::~RunningAnimation() {
+FrameClock::~FrameClock() {
     QCoreApplication::instance()->removeEventFilter(this);
     delete caption_;
 }
 
 // A message box that a frame opened takes its own keys: Space and Esc answer it.
-bool RunningAnimation::eventFilter(QObject*, QEvent* event) {
+bool FrameClock::eventFilter(QObject*, QEvent* event) {
     const bool shortcutOverride = event->type() == QEvent::ShortcutOverride;
     if (!shortcutOverride && event->type() != QEvent::KeyPress)
         return false;
@@ -78,47 +77,59 @@ bool RunningAnimation::eventFilter(QObject*, QEvent* event) {
     return true;
 }
 
-void RunningAnimation::setState(State state) {
+void FrameClock::setState(State state) {
     state_ = state;
     if (state == State::Running)
         due_ = Clock::now(); // the next frame follows at once, the paused time is not made up
     if (caption_)
         SetCaption(*caption_, state == State::Paused ? kPausedCaption : kRunningCaption);
-    if (waiting_ != nullptr)
-        waiting_->quit();
+    // Not from here, inside the key's delivery: the animation may end and take this clock along.
+    if (waiting_)
+        wakeAfter(std::chrono::milliseconds(0));
+}
+
+// The frame reaches the screen when the event loop next paints, which is also where the keys of
+// the animation come in.
+void FrameClock::hold(std::coroutine_handle<> frame) {
+    waiting_ = frame;
+    dueToBeSet_ = true;
+    wakeAfter(std::chrono::milliseconds(0));
+}
+
+// Waiting on a timer rather than spinning leaves the processor to the rest of the system.
+void FrameClock::wakeAfter(std::chrono::milliseconds wait) {
+    const unsigned wakeUp = ++wakeUps_;
+    QTimer::singleShot(wait, Qt::PreciseTimer, this, [this, wakeUp] {
+        if (wakeUp == wakeUps_)
+            wake();
+    });
 }
 
 // Each frame is due one period after the one before, so that the time drawing takes shortens the
 // wait, and a frame that came late is made up for by the next ones. After a hold-up longer than
 // any frame takes (a message the user read) the clock starts afresh rather than hurrying through
 // frames to make up for it.
-void RunningAnimation::ShowFrameAndPause() {
-    if (Stopped())
+void FrameClock::wake() {
+    if (!waiting_)
         return;
-    QCoreApplication::processEvents();
-    constexpr Clock::duration kLongestLateness = std::chrono::milliseconds(250);
-    const Clock::duration period = std::chrono::milliseconds(FramePauseMilliseconds);
-    const Clock::time_point now = Clock::now();
-    due_ = now - (due_ + period) > kLongestLateness ? now : due_ + period;
-    while (holding())
-        waitForClockOrKey();
-}
-
-bool RunningAnimation::holding() const {
-    return state_ == State::Paused || (state_ == State::Running && Clock::now() < due_);
-}
-
-// Waiting in an event loop rather than spinning leaves the processor to the rest of the system,
-// and lets the keys of the animation in.
-void RunningAnimation::waitForClockOrKey() {
-    QEventLoop wait;
-    if (state_ == State::Running) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(due_ - Clock::now());
-        QTimer::singleShot(left, Qt::PreciseTimer, &wait, &QEventLoop::quit);
+    if (dueToBeSet_) {
+        constexpr Clock::duration kLongestLateness = std::chrono::milliseconds(250);
+        const Clock::duration period = std::chrono::milliseconds(FramePauseMilliseconds);
+        const Clock::time_point now = Clock::now();
+        due_ = now - (due_ + period) > kLongestLateness ? now : due_ + period;
+        dueToBeSet_ = false;
     }
-    waiting_ = &wait;
-    wait.exec();
-    waiting_ = nullptr;
+    if (holding()) {
+        if (state_ == State::Running)
+            wakeAfter(std::chrono::ceil<std::chrono::milliseconds>(due_ - Clock::now()));
+        return;
+    }
+    // The last thing done here: the animation may end and take this clock along.
+    std::exchange(waiting_, {}).resume();
+}
+
+bool FrameClock::holding() const {
+    return state_ == State::Paused || (state_ == State::Running && Clock::now() < due_);
 }
 
 } // namespace forms

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "forms/input_blocker.h"
+
+#include <QObject>
+#include <QPointer>
+#include <chrono>
+#include <coroutine>
+
+class QLabel;
+
+namespace forms {
+
+class Form;
+
+// How long an animation holds each frame. Tests set it to 0 to run animations at full speed.
+extern int FramePauseMilliseconds;
+
+// The pace of an animation on one screen. While it lives, the user's input is kept out as by an
+// InputBlocker, except that Space pauses and resumes the animation and Esc stops it; a caption
+// at the top right of the screen says so.
+class FrameClock : public QObject {
+  public:
+    explicit FrameClock(Form& screen);
+    ~FrameClock() override;
+    FrameClock(const FrameClock&) = delete;
+    FrameClock& operator=(const FrameClock&) = delete;
+
+    class FrameShown {
+      public:
+        explicit FrameShown(FrameClock& clock) : clock_(clock) {}
+        bool await_ready() const noexcept { return clock_.Stopped(); }
+        void await_suspend(std::coroutine_handle<> frame) { clock_.hold(frame); }
+        void await_resume() const noexcept {}
+
+      private:
+        FrameClock& clock_;
+    };
+
+    // Awaited once a frame is drawn: puts it on the screen and goes on a frame period after the
+    // previous frame was due, so that the time spent drawing a frame is part of its pause; while
+    // the user has paused the animation, once they resume or stop it.
+    FrameShown Frame() { return FrameShown(*this); }
+
+    // Once stopped, frames are neither shown nor held: the animation goes straight to its end.
+    bool Stopped() const { return state_ == State::Stopped; }
+
+  protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override;
+
+  private:
+    using Clock = std::chrono::steady_clock;
+    enum class State { Running, Paused, Stopped };
+
+    void hold(std::coroutine_handle<> frame);
+    void wakeAfter(std::chrono::milliseconds wait);
+    void wake();
+    bool holding() const;
+    void setState(State state);
+
+    // Declared first, so that it filters the input before this object's filter is installed and
+    // after it is removed: the keys of the animation reach this object first.
+    InputBlocker blocker_;
+    QPointer<QLabel> caption_;
+    State state_ = State::Running;
+    Clock::time_point due_ = Clock::now();
+    // The frame waiting to go on, and whether its due time is still to be set: it is set once
+    // the frame is on the screen, so that putting it there counts as time spent on the frame.
+    std::coroutine_handle<> waiting_;
+    bool dueToBeSet_ = false;
+    // Only the latest wake-up counts: one set before a key changed the state is stale.
+    unsigned wakeUps_ = 0;
+};
+
+} // namespace forms

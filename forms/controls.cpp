@@ -197,9 +197,9 @@ CommandButton* AddButton(Form& form, const QString& caption, const Place& place,
     return button;
 }
 
-void MakeCancelButton(QPushButton& button) {
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), button.window());
-    QObject::connect(escape, &QShortcut::activated, &button, &QPushButton::click);
+void CommandButton::MakeCancel() {
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window());
+    QObject::connect(escape, &QShortcut::activated, this, &QPushButton::click);
 }
 
 void CommandButton::SetFaceColor(const QColor& color) {

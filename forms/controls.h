@@ -35,6 +35,10 @@ template <class Widget> class Control : public Widget {
     using Widget::Widget;
     bool Visible() const { return this->isVisibleTo(this->parentWidget()); }
     void SetVisible(bool visible) { this->setVisible(visible); }
+    // What a screen reader calls a control that has no caption of its own.
+    void SetAccessibleName(const QString& name) { this->setAccessibleName(name); }
+    // Where the control stands on its form, in client pixels.
+    QRect PixelPlace() const { return this->geometry(); }
 };
 
 // An event handler of a control; a control without one does nothing on that event.
@@ -88,6 +92,8 @@ class CommandButton : public Control<QPushButton> {
     void SetCaption(const QString& caption) { setText(caption); }
     void Click() { click(); }
     void OnClick(Handler handler) { onClick_ = std::move(handler); }
+    // Esc presses the button from anywhere on its form, as it does a Cancel button.
+    void MakeCancel();
     // A graphical-style button, painted in its own face colour.
     void SetFaceColor(const QColor& color);
 
@@ -120,8 +126,6 @@ class Label : public Control<QLabel> {
 
 CommandButton* AddButton(Form& form, const QString& caption, const Place& place,
                          const QFont& font = DefaultControlFont());
-// Esc presses a Cancel button from anywhere on its form.
-void MakeCancelButton(QPushButton& button);
 OptionButton* AddOptionButton(Form& form, const QString& caption, const Place& place);
 Label* AddLabel(Form& form, const QString& text, const Place& place,
                 const LabelStyle& style = {DefaultControlFont(), std::nullopt});

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QShortcut>
 #include <QWindow>
+#include <cmath>
 
 namespace forms {
 
@@ -222,6 +223,13 @@ void Form::textsChanged() { FollowFocusRing(*this); }
 void Form::PlaceAt(QWidget& control, double x, double y) { control.move(ToPixel(x, y).toPoint()); }
 
 Point2 Form::PlaceOf(const QWidget& control) const { return ToUser(control.pos()); }
+
+double Form::WidthOf(const QWidget& control) const { return control.width() / PixelsPerUnitX(); }
+
+void Form::SetHeightOf(QWidget& control, double height) {
+    const double pixels = std::abs(ToPixel(0, height).y() - ToPixel(0, 0).y());
+    control.resize(control.width(), qRound(pixels));
+}
 
 // A redraw is thousands of operations and asking the toolkit for a repaint is not free: one
 // request until the next paint is enough. A hidden window ignores requests, so none is counted.

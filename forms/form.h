@@ -82,6 +82,8 @@ class Form : public QWidget, public Canvas {
     // Control places on a scaled form are read and written in its user scale.
     void PlaceAt(QWidget& control, double x, double y);
     Point2 PlaceOf(const QWidget& control) const;
+    double WidthOf(const QWidget& control) const;
+    void SetHeightOf(QWidget& control, double height);
 
     // What the picture shows, written under it when it leaves the program; the window title
     // unless the screen says more.

@@ -32,6 +32,10 @@ QString InitialAngleCaption(int degrees) {
     return Anaklasis::tr("INITIAL ANGLE=") + Format(degrees, "0");
 }
 
+template <class... Controls> void SetControlsVisible(bool visible, Controls*... controls) {
+    (controls->SetVisible(visible), ...);
+}
+
 } // namespace
 
 Anaklasis::Anaklasis() : Form(tr("CONCAVE MIRROR"), Qt::white, Frame::Borderless) {
@@ -39,42 +43,43 @@ Anaklasis::Anaklasis() : Form(tr("CONCAVE MIRROR"), Qt::white, Frame::Borderless
     SetClientSize(8805, 7155);
 
     protosimio = new ScrollBar(*this, Qt::Horizontal, 1, 200, 70, 1, {120, 120, 2535, 255});
-    protosimio->setAccessibleName(tr("distance of A"));
+    protosimio->SetAccessibleName(tr("distance of A"));
     DEYTEROSIMIO = new ScrollBar(*this, Qt::Horizontal, 1, 200, 50, 1, {120, 600, 2535, 255});
-    DEYTEROSIMIO->setAccessibleName(tr("distance of B"));
+    DEYTEROSIMIO->SetAccessibleName(tr("distance of B"));
     Allagigonias = new ScrollBar(*this, Qt::Horizontal, 10, 180, 135, 10, {0, 1080, 2535, 255});
-    Allagigonias->setAccessibleName(tr("initial angle"));
+    Allagigonias->SetAccessibleName(tr("initial angle"));
     Label1 = AddLabel(*this, "Label1", {2880, 120, 2655, 495});
     Label2 = AddLabel(*this, "Label2", {2880, 600, 2415, 495});
     Label3 = AddLabel(*this, "Label3", {2760, 1080, 2655, 375});
     Command1 = AddButton(*this, tr("BACK"), {120, 1440, 1215, 375});
     Command2 = AddButton(*this, tr("END"), {1320, 1440, 1095, 375});
-    MakeCancelButton(*Command2);
+    Command2->MakeCancel();
     Command3 = AddButton(*this, tr("EXPLANATIONS"), {2400, 1440, 2055, 375});
     Command4 = AddButton(*this, tr("Animated solution"), {120, 1800, 1695, 375});
     Check1 = new CheckBox(*this, tr("THEORY OF MIRRORS in School Science"), {5640, 0, 2055, 495});
     Check2 = new CheckBox(*this, tr("Small Angle Bunch of Rays"), {5640, 480, 2055, 495});
     goniaaxona1 = new ScrollBar(*this, Qt::Vertical, -20, 240, 120, 10, {5880, 960, 255, 1215});
-    goniaaxona1->setAccessibleName(tr("axis angle"));
+    goniaaxona1->SetAccessibleName(tr("axis angle"));
     deltagonia = new ScrollBar(*this, Qt::Vertical, 10, 100, 10, 10, {6240, 960, 255, 1215});
-    deltagonia->setAccessibleName(tr("bunch angle"));
+    deltagonia->SetAccessibleName(tr("bunch angle"));
     Label4 = AddLabel(*this, "Label4", {4680, 1680, 1215, 495});
     Label5 = AddLabel(*this, "Label5", {6480, 1680, 1095, 495});
-    for (QWidget* hidden :
-         std::initializer_list<QWidget*>{Check2, goniaaxona1, deltagonia, Label4, Label5})
-        hidden->hide();
+    SetControlsVisible(false, Check2, goniaaxona1, deltagonia, Label4, Label5);
+    AttachHandlers();
+}
 
-    connect(protosimio, &QScrollBar::valueChanged, this, &Anaklasis::protosimio_Change);
-    connect(DEYTEROSIMIO, &QScrollBar::valueChanged, this, &Anaklasis::DEYTEROSIMIO_Change);
-    connect(Allagigonias, &QScrollBar::valueChanged, this, &Anaklasis::Allagigonias_Change);
-    connect(goniaaxona1, &QScrollBar::valueChanged, this, &Anaklasis::goniaaxona1_Change);
-    connect(deltagonia, &QScrollBar::valueChanged, this, &Anaklasis::deltagonia_Change);
-    connect(Check1, &QCheckBox::toggled, this, &Anaklasis::Check1_Click);
-    connect(Check2, &QCheckBox::toggled, this, &Anaklasis::Check2_Click);
-    connect(Command1, &QPushButton::clicked, this, &Anaklasis::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Anaklasis::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &Anaklasis::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &Anaklasis::Command4_Click);
+void Anaklasis::AttachHandlers() {
+    protosimio->OnChange([this] { protosimio_Change(); });
+    DEYTEROSIMIO->OnChange([this] { DEYTEROSIMIO_Change(); });
+    Allagigonias->OnChange([this] { Allagigonias_Change(); });
+    goniaaxona1->OnChange([this] { goniaaxona1_Change(); });
+    deltagonia->OnChange([this] { deltagonia_Change(); });
+    Check1->OnClick([this] { Check1_Click(); });
+    Check2->OnClick([this] { Check2_Click(); });
+    Command1->OnClick([this] { Command1_Click(); });
+    Command2->OnClick([this] { Command2_Click(); });
+    Command3->OnClick([this] { Command3_Click(); });
+    Command4->OnClick([this] { Command4_Click(); });
     new PointGrab(
         *this, [this] { return draggablePoints(); },
         [this](int point, Point2 to) { point_Drag(point, to); });
@@ -83,10 +88,10 @@ Anaklasis::Anaklasis() : Form(tr("CONCAVE MIRROR"), Qt::white, Frame::Borderless
 
 // B's distance shows two decimals here and none after a change of its scroll bar.
 void Anaklasis::Load() {
-    Label1->setText(PointCaption(1, protosimio->Value(), "0"));
-    Label2->setText(PointCaption(2, DEYTEROSIMIO->Value(), "0.00"));
-    Label3->setText(InitialAngleCaption(Allagigonias->Value()));
-    Label5->setText(tr("Angle =") + Format(std::numbers::pi / deltagonia->Value(), "0.00"));
+    Label1->SetCaption(PointCaption(1, protosimio->Value(), "0"));
+    Label2->SetCaption(PointCaption(2, DEYTEROSIMIO->Value(), "0.00"));
+    Label3->SetCaption(InitialAngleCaption(Allagigonias->Value()));
+    Label5->SetCaption(tr("Angle =") + Format(std::numbers::pi / deltagonia->Value(), "0.00"));
     paristano();
 }
 
@@ -132,7 +137,7 @@ void Anaklasis::DrawSolution() {
 void Anaklasis::ShowSchoolTheory() {
     geometry::Scene& s = geometry::TheScene();
     const double psi = PoleDirection(s, AxisAngle());
-    Label4->setText(tr("angle of axis= ") + Format(psi * 180 / std::numbers::pi, "0.0"));
+    Label4->SetCaption(tr("angle of axis= ") + Format(psi * 180 / std::numbers::pi, "0.0"));
     const bool imageIsFinite = DrawSchoolTheory(*this, s, psi);
     if (Check2->Value() == 1)
         showZoomWindow(psi, imageIsFinite);
@@ -152,7 +157,7 @@ void Anaklasis::showZoomWindow(double psi, bool imageIsFinite) {
     const geometry::ZoomSquare square = CurrentZoomSquare(s);
     zoom.ShowAround(square, s.radius, s.zoomDivisor);
     const double delta = BunchAngle(deltagonia->Value());
-    Label5->setText(tr("angle= ") + Format(delta * 180 / std::numbers::pi, "0.00"));
+    Label5->SetCaption(tr("angle= ") + Format(delta * 180 / std::numbers::pi, "0.00"));
     DrawSmallAngleBunch(*this, zoom, s, square, psi, delta);
     if (imageIsFinite)
         DrawZoomedImage(zoom, s, square, zoom.CentreControlPlaces());
@@ -162,8 +167,7 @@ void Anaklasis::hideZoomWindow() {
     Tomes& zoom = tomes();
     zoom.Hide();
     zoom.SetVisible(false);
-    deltagonia->setVisible(false);
-    Label5->setVisible(false);
+    SetControlsVisible(false, deltagonia, Label5);
 }
 
 void Anaklasis::Redraw() {
@@ -180,20 +184,20 @@ void Anaklasis::RedrawWithSchoolTheory() {
 }
 
 void Anaklasis::protosimio_Change() {
-    Label1->setText(PointCaption(1, protosimio->Value(), "0"));
+    Label1->SetCaption(PointCaption(1, protosimio->Value(), "0"));
     Redraw();
 }
 
 void Anaklasis::DEYTEROSIMIO_Change() {
     geometry::Scene& scene = geometry::TheScene();
     scene.bx = scene.radius * static_cast<double>(DEYTEROSIMIO->Value() / 100.0f);
-    Label2->setText(PointCaption(2, DEYTEROSIMIO->Value(), "0"));
+    Label2->SetCaption(PointCaption(2, DEYTEROSIMIO->Value(), "0"));
     Redraw();
 }
 
 void Anaklasis::Allagigonias_Change() {
     geometry::TheScene().initialAngle = Allagigonias->Value();
-    Label3->setText(InitialAngleCaption(geometry::TheScene().initialAngle));
+    Label3->SetCaption(InitialAngleCaption(geometry::TheScene().initialAngle));
     Redraw();
 }
 
@@ -208,11 +212,8 @@ void Anaklasis::deltagonia_Change() { goniaaxona1_Change(); }
 // Switching the school theory off clears the picture, so that no overlay stays behind.
 void Anaklasis::Check1_Click() {
     const bool on = Check1->Value() == 1;
-    for (QWidget* dependant : std::initializer_list<QWidget*>{goniaaxona1, Label4, Check2})
-        dependant->setVisible(on);
-    const bool bunchOn = on && Check2->Value() == 1;
-    deltagonia->setVisible(bunchOn);
-    Label5->setVisible(bunchOn);
+    SetControlsVisible(on, goniaaxona1, Label4, Check2);
+    SetControlsVisible(on && Check2->Value() == 1, deltagonia, Label5);
     if (!on)
         HideZoomWindowIfOpen(); // its picture belongs to the overlay just switched off
     Cls();
@@ -225,8 +226,7 @@ void Anaklasis::Check1_Click() {
 // Switching the bunch off clears the picture, so that no stale bunch of rays stays behind.
 void Anaklasis::Check2_Click() {
     const bool theoryOn = Check1->Value() == 1;
-    deltagonia->setVisible(theoryOn);
-    Label5->setVisible(theoryOn);
+    SetControlsVisible(theoryOn, deltagonia, Label5);
     if (Check2->Value() == 0)
         Cls();
     if (theoryOn)

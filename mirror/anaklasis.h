@@ -1,15 +1,9 @@
 #pragma once
 
+#include "forms/controls.h"
 #include "forms/form.h"
 
 #include <vector>
-
-class QLabel;
-class QPushButton;
-namespace forms {
-class CheckBox;
-class ScrollBar;
-} // namespace forms
 
 // The concave-mirror screen: A, B and the angle of A are moved with scroll bars, and every
 // change redraws the mirror with its reflection points, the overlays that are switched on, and
@@ -40,21 +34,22 @@ class Anaklasis : public forms::Form {
     forms::ScrollBar* protosimio;
     forms::ScrollBar* DEYTEROSIMIO;
     forms::ScrollBar* Allagigonias;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QPushButton* Command1;
-    QPushButton* Command2;
-    QPushButton* Command3;
-    QPushButton* Command4;
+    forms::Label* Label1;
+    forms::Label* Label2;
+    forms::Label* Label3;
+    forms::CommandButton* Command1;
+    forms::CommandButton* Command2;
+    forms::CommandButton* Command3;
+    forms::CommandButton* Command4;
     forms::CheckBox* Check1;
     forms::CheckBox* Check2;
     forms::ScrollBar* goniaaxona1;
     forms::ScrollBar* deltagonia;
-    QLabel* Label4;
-    QLabel* Label5;
+    forms::Label* Label4;
+    forms::Label* Label5;
 
   private:
+    void AttachHandlers();
     void protosimio_Change();
     void DEYTEROSIMIO_Change();
     void Allagigonias_Change();

@@ -20,6 +20,8 @@ const QColor kGreen = RGB(0, 255, 0);
 const QColor kBlue = RGB(0, 0, 255);
 const QColor kOlive = RGB(155, 155, 0);
 
+const forms::Pen kThick{.width = 3};
+
 // An angle as the arc drawing wants it: in 0 .. 2 pi, where no radius is drawn with it.
 double Positive(double angle) {
     const double turned = std::fmod(angle, 2 * pi);
@@ -74,10 +76,9 @@ Diagram DiagramFirstPart(Parastasi& d, Scene& s) {
 
 void LegendFirstPart(Etiketa& e) {
     e.Cls();
-    e.DrawWidth = 3;
-    e.Line(-200, 180, -180, 180, kRed);
+    e.Line(-200, 180, -180, 180, kRed, kThick);
     e.PrintAt(-180, 180, Etiketa::tr("2*REFLECTION"));
-    e.Line(-200, 170, -180, 170, kGreen);
+    e.Line(-200, 170, -180, 170, kGreen, kThick);
     e.PrintAt(-180, 170, Etiketa::tr("FOLLOWING ANGLE"));
     e.PrintAt(-200, 160, Etiketa::tr("Verantes has shown that at most "));
     e.PrintAt(-200, 155, Etiketa::tr("4 points on the mirror can join two "));
@@ -88,18 +89,19 @@ void DiagramSecondPart(Parastasi& d, Scene& s, const Diagram& g) {
     const double r = s.radius;
     d.FillStyle = forms::FillSolid;
     d.FillColor = RGB(0, 0, 200);
-    d.DrawWidth = 3;
-    d.Circle(g.px, g.py, g.arc, kRed, g.apb.from, g.apb.to);
-    if (s.initialAngle != 180)
-        d.Circle(0, 0, g.arc, kGreen, g.towardsA, pi);
-    d.DrawWidth = 1;
+    {
+        const forms::PenInUse thick = d.UsePen(kThick);
+        d.Circle(g.px, g.py, g.arc, kRed, g.apb.from, g.apb.to);
+        if (s.initialAngle != 180)
+            d.Circle(0, 0, g.arc, kGreen, g.towardsA, pi);
+    }
     d.FillStyle = forms::FillTransparent;
     d.FillColor = RGB(0, 0, 200);
     d.Line(s.ax, s.ay, g.px, g.py, kRed);
     d.Line(s.bx, 0, g.px, g.py, kRed);
     d.Circle(0, 0, r);
     d.Line(0, 0, -r, 0);
-    d.DrawWidth = 3;
+    const forms::PenInUse thick = d.UsePen(kThick);
     d.Circle(0, 0, r, kBlue, 0, g.towardsA);
     d.Line(0, 0, r * std::cos(g.towardsA), r * std::sin(g.towardsA), kBlue);
     // The negative start also draws the radius to (-R, 0).
@@ -114,16 +116,14 @@ void ItalicAt(Etiketa& e, double y, const QString& text) {
     e.FontItalic = false;
 }
 
-void LegendSecondPart(Etiketa& e, Parastasi& d) {
-    e.Line(-200, 130, -180, 130, kBlue);
+void LegendSecondPart(Etiketa& e) {
+    e.Line(-200, 130, -180, 130, kBlue, kThick);
     e.PrintAt(-180, 130, Etiketa::tr("'FIRST CUT' "));
     ItalicAt(e, 120, Etiketa::tr("Number of points<=3"));
-    e.Line(-200, 110, -180, 110, kOlive);
+    e.Line(-200, 110, -180, 110, kOlive, kThick);
     e.PrintAt(-180, 110, Etiketa::tr("'SECOND CUT' "));
     ItalicAt(e, 100, Etiketa::tr("Number of points=1 "));
-    e.DrawWidth = 1;
     e.Line(-200, 93, 100, 93);
-    d.DrawWidth = 1;
     e.PrintAt(-200, 90, Etiketa::tr("Compare the value of the angle called"));
     e.PrintAt(-200, 85, Etiketa::tr("FOLLOWING angle"));
     e.PrintAt(-200, 75, Etiketa::tr("with the value of the angle '2xREFLECTION'"));
@@ -145,5 +145,8 @@ void DrawAngleDiagramAndLegend(Parastasi& diagram, Etiketa& legend) {
     const Diagram g = DiagramFirstPart(diagram, s);
     LegendFirstPart(legend);
     DiagramSecondPart(diagram, s, g);
-    LegendSecondPart(legend, diagram);
+    LegendSecondPart(legend);
+    // Whatever pen either window had before, what is drawn on it next is drawn thin.
+    diagram.DrawWidth = 1;
+    legend.DrawWidth = 1;
 }

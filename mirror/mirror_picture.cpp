@@ -23,10 +23,10 @@ void DrawMirrorBase(forms::Canvas& canvas, const Scene& s) {
 void DrawThickRadii(forms::Canvas& canvas, const Scene& s) {
     const double r = s.radius;
     const double towardsA = s.Radians(s.initialAngle);
-    canvas.DrawWidth = 3;
-    canvas.Line(0, 0, r * std::cos(towardsA), r * std::sin(towardsA), forms::RGB(200, 100, 50));
-    canvas.Line(0, 0, r, 0, forms::RGB(110, 50, 110));
-    canvas.DrawWidth = 1;
+    const forms::Pen thick{.width = 3};
+    canvas.Line(0, 0, r * std::cos(towardsA), r * std::sin(towardsA), forms::RGB(200, 100, 50),
+                thick);
+    canvas.Line(0, 0, r, 0, forms::RGB(110, 50, 110), thick);
 }
 
 void DrawRaysToPoints(forms::Canvas& canvas, const Scene& s) {

@@ -56,10 +56,9 @@ void DrawLabelsAndArcs(forms::Canvas& screen, const Scene& s) {
     screen.PrintLabel(s.ax - 1, s.ay - 0.5, "A", s.ax, s.ay, kRingRadius * s.radius);
     screen.PrintLabel(s.bx - 1, -0.5, "B", s.bx, 0, kRingRadius * s.radius);
     const double towardsA = s.Radians(s.initialAngle);
-    screen.DrawWidth = 2;
+    const forms::PenInUse arcs = screen.UsePen({.width = 2});
     screen.Circle(0, 0, s.radius, RGB(0, 0, 255), 0, towardsA);
     screen.Circle(0, 0, s.radius, RGB(155, 155, 0), std::numbers::pi, std::numbers::pi + towardsA);
-    screen.DrawWidth = 1;
 }
 
 } // namespace

@@ -30,22 +30,19 @@ bool DrawSchoolTheory(forms::Canvas& mirror, geometry::Scene& s, double psi) {
     const geometry::OpticalAxis axis{psi, static_cast<double>(s.radius)};
     const PlanePoint a{s.ax, s.ay};
     const PlanePoint v = axis.Pole();
-    mirror.DrawStyle = forms::Dot;
+    // The whole construction is dotted, the paraxial image's too.
+    const forms::PenInUse dotted = mirror.UsePen({.style = forms::Dot});
     Line(mirror, v, {-v.x, -v.y}, RGB(255, 0, 0));
     if (const auto gamma = geometry::PoleRayReflectionAngle(a, axis)) {
         Line(mirror, a, v, mirror.ForeColor);
         Line(mirror, v, Along(v, 15, {std::cos(*gamma), std::sin(*gamma)}), RGB(0, 0, 255));
     }
-    mirror.DrawWidth = 1;
-    const bool imageIsFinite = DrawParaxialImage(mirror, s, psi);
-    mirror.DrawStyle = forms::Solid;
-    return imageIsFinite;
+    return DrawParaxialImage(mirror, s, psi);
 }
 
 void DrawImagePoint(forms::Canvas& mirror, const geometry::Scene& s) {
-    mirror.DrawWidth = 2;
+    const forms::PenInUse large = mirror.UsePen({.width = 2});
     mirror.Spot(s.imageX, s.imageY, RGB(255, 255, 0));
-    mirror.DrawWidth = 1;
 }
 
 bool DrawParaxialImage(forms::Canvas& mirror, geometry::Scene& s, double psi) {
@@ -80,9 +77,10 @@ bool DrawParaxialImage(forms::Canvas& mirror, geometry::Scene& s, double psi) {
     Line(mirror, a, v, mirror.ForeColor);
     Line(mirror, v, i, mirror.ForeColor);
 
-    mirror.DrawWidth = 3;
-    mirror.Spot(i.x, i.y, RGB(255, 255, 0));
-    mirror.Spot(f.x, f.y, RGB(0, 255, 0));
-    mirror.DrawWidth = 1;
+    {
+        const forms::PenInUse large = mirror.UsePen({.width = 3, .style = mirror.DrawStyle});
+        mirror.Spot(i.x, i.y, RGB(255, 255, 0));
+        mirror.Spot(f.x, f.y, RGB(0, 255, 0));
+    }
     return true;
 }

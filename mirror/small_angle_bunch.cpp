@@ -45,15 +45,19 @@ void SetZoom(Scene& s, const ZoomBars& bars) {
 
 void DrawZoomedImage(forms::Canvas& zoom, const Scene& s, const ZoomSquare& square,
                      const std::vector<QRect>& keepClearOf) {
-    zoom.DrawWidth = 4;
     const double w = square.halfWidth;
     if (s.imageIsVirtual) {
+        // Left for the next redraw, whose crossing circles take it while the image stays
+        // virtual (see DrawSmallAngleBunch).
+        zoom.DrawWidth = 4;
         PrintClearOf(zoom, keepClearOf, s.imageX - 0.995 * w, s.imageY + 0.5 * w,
                      QCoreApplication::translate("Tomes", "IMAGE OF PRINCIPAL RAYS  IMAGINARY"));
         return;
     }
-    zoom.Spot(s.imageX, s.imageY, RGB(255, 255, 0));
-    zoom.DrawWidth = 1;
+    {
+        const forms::PenInUse large = zoom.UsePen({.width = 4});
+        zoom.Spot(s.imageX, s.imageY, RGB(255, 255, 0));
+    }
     PrintClearOf(zoom, keepClearOf, s.imageX - 0.995 * w, s.imageY + 0.5 * w,
                  QCoreApplication::translate("Tomes", "YELLOW POINT: IMAGE OF PRINCIPAL RAYS"));
 }
@@ -62,6 +66,11 @@ double BunchAngle(int deltagonia) { return std::numbers::pi / (4 * deltagonia); 
 
 void DrawSmallAngleBunch(forms::Canvas& mirror, forms::Canvas& zoom, const Scene& s,
                          const ZoomSquare& square, double psi, double delta) {
+    // The zoom window keeps its pen from one redraw to the next, and the crossing circles are
+    // drawn with it: thin after the rays of a real image or of one at infinity, 4 wide after
+    // the words of a virtual image (DrawZoomedImage).
+    if (!s.imageIsVirtual)
+        zoom.DrawWidth = 1;
     const BunchCanvases on{mirror, zoom, square, s.imageIsVirtual};
     std::vector<ReflectedRay> rays;
     for (int k = -2; k <= 2; ++k)
@@ -74,9 +83,8 @@ void DrawSmallAngleBunch(forms::Canvas& mirror, forms::Canvas& zoom, const Scene
             if (!crossing)
                 continue;
             zoom.Circle(crossing->x, crossing->y, circleRadius);
-            mirror.DrawWidth = 3;
+            const forms::PenInUse large = mirror.UsePen({.width = 3});
             mirror.Spot(crossing->x, crossing->y, RGB(0, 255, 0));
-            mirror.DrawWidth = 1;
         }
 }
 
@@ -87,15 +95,11 @@ ReflectedRay TraceBunchRay(const BunchCanvases& on, double ax, double ay, double
     const QColor cyan = RGB(0, 255, 255);
     const QColor blue = RGB(0, 0, 255);
     on.mirror.PSet(ray.x, ray.y, cyan);
-    on.mirror.DrawStyle = forms::DashDot;
-    on.mirror.Line(ax, ay, ray.x, ray.y, cyan);
-    on.mirror.DrawStyle = forms::Solid;
-    on.mirror.Line(ray.x + 25 * ray.dx, ray.y + 25 * ray.dy, ray.x, ray.y, blue);
+    on.mirror.Line(ax, ay, ray.x, ray.y, cyan, {.style = forms::DashDot});
+    on.mirror.Line(ray.x + 25 * ray.dx, ray.y + 25 * ray.dy, ray.x, ray.y, blue, forms::Pen{});
 
-    if (!on.imageIsVirtual) {
-        on.zoom.DrawWidth = 1;
+    if (!on.imageIsVirtual)
         for (const geometry::PlaneSegment& line : geometry::LineAcrossSquare(ray, on.square))
-            on.zoom.Line(line.from.x, line.from.y, line.to.x, line.to.y, blue);
-    }
+            on.zoom.Line(line.from.x, line.from.y, line.to.x, line.to.y, blue, forms::Pen{});
     return ray;
 }

@@ -7,9 +7,7 @@
 #include "forms/screen_metrics.h"
 #include "geometry/scene.h"
 
-#include <QLabel>
 #include <algorithm>
-#include <cmath>
 
 using namespace forms;
 
@@ -35,17 +33,21 @@ Tomes::Tomes() : Form(tr("ZOOMING"), WindowBackground(), Frame::Companion) {
     setAttribute(Qt::WA_ShowWithoutActivating);
 
     zoumerno = new ScrollBar(*this, Qt::Horizontal, 1, 10000, 100, 50, {360, 0, 2295, 255});
-    zoumerno->setAccessibleName(tr("zoom"));
+    zoumerno->SetAccessibleName(tr("zoom"));
     xcenter = new ScrollBar(*this, Qt::Horizontal, -100, 100, 0, 20, {0, 2760, 2175, 255});
-    xcenter->setAccessibleName(tr("centre x"));
+    xcenter->SetAccessibleName(tr("centre x"));
     ycenter = new ScrollBar(*this, Qt::Vertical, -100, 100, 0, 20, {120, 120, 255, 1815});
-    ycenter->setAccessibleName(tr("centre y"));
+    ycenter->SetAccessibleName(tr("centre y"));
     Label2 = AddLabel(*this, tr("center y=0"), {0, 2040, 855, 375}, CentreLabel());
     Label1 = AddLabel(*this, tr("center x=0"), {2160, 2760, 1215, 375}, CentreLabel());
 
-    connect(zoumerno, &QScrollBar::valueChanged, this, &Tomes::zoumerno_Change);
-    connect(xcenter, &QScrollBar::valueChanged, this, &Tomes::xcenter_Change);
-    connect(ycenter, &QScrollBar::valueChanged, this, &Tomes::ycenter_Change);
+    AttachHandlers();
+}
+
+void Tomes::AttachHandlers() {
+    zoumerno->OnChange([this] { zoumerno_Change(); });
+    xcenter->OnChange([this] { xcenter_Change(); });
+    ycenter->OnChange([this] { ycenter_Change(); });
 }
 
 QString Tomes::PictureCaption() const { return curves::SceneCaption(); }
@@ -76,17 +78,16 @@ ZoomBars Tomes::Bars() const { return {zoumerno->Value(), xcenter->Value(), ycen
 // moves with the image as well as with the centre bars.
 void Tomes::ShowAround(const geometry::ZoomSquare& square, double r, double divisor) {
     Scale(square.Left(), square.Top(), square.Right(), square.Bottom());
-    const double height = square.halfWidth / 7;
-    const double pixelHeight = std::abs(ToPixel(0, height).y() - ToPixel(0, 0).y());
-    xcenter->resize(xcenter->width(), qRound(pixelHeight));
+    SetHeightOf(*xcenter, square.halfWidth / 7);
     PlaceAt(*xcenter, square.Left(), square.Bottom() + (2 * r / divisor) / 10);
-    Label1->move(xcenter->geometry().right() + 1, xcenter->y());
-    Label1->setText(tr("center x =") + Format(square.centreX, "0.00"));
-    Label2->setText(tr("center y =") + Format(square.centreY, "0.00"));
+    const Point2 bar = PlaceOf(*xcenter);
+    PlaceAt(*Label1, bar.x + WidthOf(*xcenter), bar.y);
+    Label1->SetCaption(tr("center x =") + Format(square.centreX, "0.00"));
+    Label2->SetCaption(tr("center y =") + Format(square.centreY, "0.00"));
 }
 
 std::vector<QRect> Tomes::CentreControlPlaces() const {
-    return {ycenter->geometry(), Label2->geometry()};
+    return {ycenter->PixelPlace(), Label2->PixelPlace()};
 }
 
 void Tomes::zoumerno_Change() { RedrawSchoolTheory(); }

@@ -1,16 +1,12 @@
 #pragma once
 
+#include "forms/controls.h"
 #include "forms/form.h"
 #include "geometry/paraxial_bunch.h"
 #include "mirror/small_angle_bunch.h"
 
 #include <functional>
 #include <vector>
-
-class QLabel;
-namespace forms {
-class ScrollBar;
-} // namespace forms
 
 // The zoom window: a magnified square around the image point of the school theory, with the
 // reflected rays of the small-angle bunch and their crossings. Its scroll bars set the
@@ -37,10 +33,11 @@ class Tomes : public forms::Form {
     forms::ScrollBar* zoumerno;
     forms::ScrollBar* xcenter;
     forms::ScrollBar* ycenter;
-    QLabel* Label1;
-    QLabel* Label2;
+    forms::Label* Label1;
+    forms::Label* Label2;
 
   private:
+    void AttachHandlers();
     void zoumerno_Change();
     void xcenter_Change();
     void ycenter_Change();

@@ -78,10 +78,10 @@ TEST(MessageBox, TestsAnswerItThemselves) {
 
 TEST(CommandButton, EscapePressesTheCancelButton) {
     TestForm form;
-    QPushButton* end = AddButton(form, "END", {0, 0, 1095, 375});
-    MakeCancelButton(*end);
+    CommandButton* end = AddButton(form, "END", {0, 0, 1095, 375});
+    end->MakeCancel();
     int presses = 0;
-    QObject::connect(end, &QPushButton::clicked, [&] { ++presses; });
+    end->OnClick([&] { ++presses; });
     form.Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     QTest::keyClick(&form, Qt::Key_Escape);

@@ -1,3 +1,5 @@
+#include "curves/etiketa.h"
+#include "curves/parastasi.h"
 #include "forms/format.h"
 #include "forms/screen_metrics.h"
 #include "geometry/scene.h"
@@ -9,9 +11,11 @@
 #include <QLabel>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 using forms::DrawOp;
 using forms::DrawRecording;
@@ -253,6 +257,109 @@ TEST_F(ZoomWindow, CrossingsAreMarkedGreenOnTheMirror) {
         if (point.color == forms::RGB(0, 255, 0) && point.width == 3)
             ++green;
     EXPECT_EQ(green, 11); // ten crossings and the focal point
+}
+
+// What a mark is drawn with, beyond where it is.
+struct DrawnWith {
+    DrawOp::Kind kind;
+    QColor color;
+    int width, style;
+    bool filled;
+    bool operator==(const DrawnWith&) const = default;
+};
+
+std::vector<DrawnWith> DrawnWithOf(const DrawRecording& ops) {
+    std::vector<DrawnWith> with;
+    for (const DrawOp& op : ops)
+        with.push_back({op.kind, op.color, op.width, op.style, op.filled});
+    return with;
+}
+
+// The mirror screen's picture with every overlay on, the zoom window, the angle diagram and its
+// legend, each as recorded on its own canvas.
+std::array<DrawRecording, 4> RecordWholeRedraw() {
+    Anaklasis& mirror = anaklasis();
+    const std::array<forms::Canvas*, 4> canvases{&mirror, &tomes(), &parastasi(), &etiketa()};
+    std::array<std::unique_ptr<Recording>, 4> recordings;
+    for (std::size_t i = 0; i < canvases.size(); ++i)
+        recordings[i] = std::make_unique<Recording>(std::vector<forms::Canvas*>{canvases[i]});
+    mirror.Cls();
+    mirror.DrawSolution();
+    mirror.ShowSchoolTheory();
+    mirror.paristano();
+    std::array<DrawRecording, 4> drawn;
+    for (std::size_t i = 0; i < canvases.size(); ++i)
+        drawn[i] = AfterLastCls(recordings[i]->ops);
+    return drawn;
+}
+
+// Every canvas of the mirror screen ends a redraw with a thin solid pen, so that the next redraw
+// comes out as the first did: pens are the drawings' own, not left from the one before.
+TEST_F(ZoomWindow, ARedrawOfARealImageDrawsAlikeWhateverTheOneBeforeLeft) {
+    ShowBunch();
+    ASSERT_FALSE(geometry::TheScene().imageIsVirtual);
+    for (forms::Canvas* canvas :
+         {static_cast<forms::Canvas*>(&mirror), static_cast<forms::Canvas*>(&tomes()),
+          static_cast<forms::Canvas*>(&parastasi()), static_cast<forms::Canvas*>(&etiketa())}) {
+        canvas->DrawWidth = 1;
+        canvas->DrawStyle = forms::Solid;
+    }
+    const auto first = RecordWholeRedraw();
+    const forms::Pen thin{};
+    EXPECT_EQ(mirror.CurrentPen(), thin);
+    EXPECT_EQ(tomes().CurrentPen(), thin);
+    EXPECT_EQ(parastasi().CurrentPen(), thin);
+    EXPECT_EQ(etiketa().CurrentPen(), thin);
+    const auto second = RecordWholeRedraw();
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        ASSERT_FALSE(first[i].empty()) << i;
+        EXPECT_EQ(DrawnWithOf(second[i]), DrawnWithOf(first[i])) << i;
+    }
+}
+
+// The words of a virtual image leave the zoom window's pen 4 wide, and its crossing circles are
+// drawn with the pen they find: thin the first time the image is virtual, 4 wide while it stays
+// so; the rays of a real image make the pen thin again.
+TEST_F(ZoomWindow, CrossingCirclesOfAVirtualImageTakeTheWidthItsWordsLeft) {
+    struct Step {
+        int goniaaxona1;
+        bool imageIsVirtual;
+        int circleWidth;
+        int widthLeft;
+    };
+    const Step steps[] = {
+        {120, false, 1, 1}, {220, true, 1, 4}, {220, true, 4, 4},
+        {120, false, 1, 1}, {220, true, 1, 4},
+    };
+    ShowBunch();
+    for (const Step& step : steps) {
+        Recording rec({&tomes()});
+        if (mirror.goniaaxona1->Value() == step.goniaaxona1)
+            mirror.ShowSchoolTheory();
+        else
+            mirror.goniaaxona1->SetValue(step.goniaaxona1);
+        ASSERT_EQ(geometry::TheScene().imageIsVirtual, step.imageIsVirtual) << step.goniaaxona1;
+        const auto circles = OfKind(AfterLastCls(rec.ops), DrawOp::Kind::Circle);
+        ASSERT_FALSE(circles.empty());
+        for (const DrawOp& circle : circles)
+            EXPECT_EQ(circle.width, step.circleWidth) << step.goniaaxona1;
+        EXPECT_EQ(tomes().DrawWidth, step.widthLeft) << step.goniaaxona1;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The curves screen draws on the same two windows after the mirror screen; it finds them thin
+// whatever pen they had before the angle diagram and its legend.
+TEST_F(ZoomWindow, TheAngleDiagramLeavesItsWindowsThin) {
+    ShowBunch();
+    parastasi().DrawWidth = 2;
+    etiketa().DrawWidth = 2;
+    mirror.paristano();
+    EXPECT_EQ(parastasi().DrawWidth, 1);
+    EXPECT_EQ(etiketa().DrawWidth, 1);
 }
 
 } // namespace

@@ -23,14 +23,14 @@ namespace {
 constexpr int kDesignedPauseMilliseconds = 25;
 
 struct Animation {
-    QPushButton* (*start)();
+    forms::CommandButton* (*start)();
     forms::Form& (*frames)(); // the window that shows every frame
     const char* frameText;    // printed once on every frame
 };
 
 const Animation kSolution{[] { return anaklasis().Command4; },
                           []() -> forms::Form& { return anaklasis(); }, "E"};
-const Animation kTrace{[]() -> QPushButton* { return simianaklasis().Command5; },
+const Animation kTrace{[] { return simianaklasis().Command5; },
                        []() -> forms::Form& { return parastasi(); }, "θ="};
 
 // Counted once, at full speed: recording every drawing would weigh on the timed runs.
@@ -38,7 +38,7 @@ int FramesOf(const Animation& animation) {
     forms::FramePauseMilliseconds = 0;
     forms::DrawRecording ops;
     animation.frames().SetRecorder(&ops);
-    animation.start()->click();
+    animation.start()->Click();
     forms::RunFramesUntilIdle();
     animation.frames().SetRecorder(nullptr);
     forms::FramePauseMilliseconds = kDesignedPauseMilliseconds;
@@ -52,7 +52,7 @@ void wholeRun(benchmark::State& state, const Animation& animation) {
     simianaklasis().Show();
     const int frames = FramesOf(animation);
     for (auto _ : state) {
-        animation.start()->click();
+        animation.start()->Click();
         forms::RunFramesUntilIdle();
     }
     state.counters["frames"] = frames;

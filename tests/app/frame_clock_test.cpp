@@ -51,7 +51,7 @@ class FrameClockTest : public ::testing::Test {
   protected:
     void SetUp() override {
         forms::FramePauseMilliseconds = 0;
-        screen.show();
+        screen.Show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
     }
 

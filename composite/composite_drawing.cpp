@@ -6,17 +6,17 @@
 namespace composite {
 
 void DrawLine(forms::Canvas& canvas, geometry::PlanePoint from, geometry::PlanePoint to,
-              const QColor& color) {
+              forms::Color color) {
     canvas.Line(from.x, from.y, to.x, to.y, color);
 }
 
 void DrawLine(forms::Canvas& canvas, geometry::PlanePoint from, geometry::PlanePoint to,
-              const QColor& color, forms::Pen pen) {
+              forms::Color color, forms::Pen pen) {
     canvas.Line(from.x, from.y, to.x, to.y, color, pen);
 }
 
 void DrawPolygonCircle(forms::Canvas& canvas, double centreX, double radius, int pieces,
-                       const QColor& color) {
+                       forms::Color color) {
     const double step = 2 * std::numbers::pi / pieces;
     std::vector<forms::Point2> corners;
     corners.reserve(pieces + 1);

@@ -19,11 +19,11 @@ constexpr double R = geometry::kSphereRadius;
 // Rays come in from beyond the left edge of the drawing.
 constexpr double kIncidentStartX = -100;
 
-const QColor kCyan = RGB(0, 255, 255);
-const QColor kRed = RGB(255, 0, 0);
-const QColor kGreen = RGB(0, 255, 0);
-const QColor kPink = RGB(255, 0, 255);
-const QColor kOrange = RGB(255, 128, 0);
+constexpr forms::Color kCyan = RGB(0, 255, 255);
+constexpr forms::Color kRed = RGB(255, 0, 0);
+constexpr forms::Color kGreen = RGB(0, 255, 0);
+constexpr forms::Color kPink = RGB(255, 0, 255);
+constexpr forms::Color kOrange = RGB(255, 128, 0);
 
 const Pen kDashed{.style = Dash};
 const Pen kDotted{.style = Dot};
@@ -103,7 +103,7 @@ void DrawParabolas(forms::Canvas& s, const CompositeMirror& chain, double legend
     const PlanePoint mean = geometry::MeanEndPoint(chain);
     const struct {
         double focus;
-        QColor color;
+        forms::Color color;
     } parabolas[] = {{chain.pointD, kOrange},
                      {chain.pointE, s.ForeColor},
                      {0.5 * (chain.pointD + chain.pointE), kPink}};

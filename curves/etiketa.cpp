@@ -6,7 +6,7 @@
 
 using namespace forms;
 
-Etiketa::Etiketa() : Form(tr("LEGEND"), Qt::white, Frame::Companion) {
+Etiketa::Etiketa() : Form(tr("LEGEND"), forms::kWhite, Frame::Companion) {
     curves::ExplainWithMirrorExplanations(*this);
     move(qRound(ToPixels(7140)), qRound(ToPixels(5565)));
     SetClientSize(4680, 3135);

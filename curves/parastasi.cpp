@@ -8,7 +8,7 @@ using namespace forms;
 
 Parastasi::Parastasi()
     : Form("", RGB(224, 224, 224), Frame::BorderlessCompanion), Line1(AddLine(RGB(0, 192, 0))),
-      Line2(AddLine(RGB(255, 0, 0))), Line3(AddLine(Qt::black)) {
+      Line2(AddLine(RGB(255, 0, 0))), Line3(AddLine(forms::kBlack)) {
     curves::ExplainWithMirrorExplanations(*this);
     move(0, 0);
     SetClientSize(4680, 3195);

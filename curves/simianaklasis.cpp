@@ -77,7 +77,7 @@ void SetTracingLines(Parastasi& diagram, const Scene& scene, double left) {
 
 } // namespace
 
-Simianaklasis::Simianaklasis() : Form(tr("CURVES FOR THE ANGLES"), Qt::white) {
+Simianaklasis::Simianaklasis() : Form(tr("CURVES FOR THE ANGLES"), forms::kWhite) {
     curves::ExplainWithMirrorExplanations(*this);
     move(qRound(ToPixels(60)), qRound(ToPixels(345)));
     SetClientSize(6090, 4770);

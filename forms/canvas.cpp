@@ -2,6 +2,7 @@
 
 #include "forms/fonts.h"
 #include "forms/projector_look.h"
+#include "forms/qt/qt_types.h"
 #include "forms/screen_metrics.h"
 
 #include <QFontMetricsF>
@@ -92,7 +93,7 @@ QFont Canvas::fontInLook(const QFont& designed) const {
 
 // A parabola is thousands of points of one colour, and the contrast that may darken it in the
 // projector look takes powers: it is worked out once for them.
-QColor Canvas::colorInLook(const QColor& designed) const {
+Color Canvas::colorInLook(Color designed) const {
     const ColorKey key{designed, backColor_, ProjectorLook()};
     if (!lastColor_ || lastColor_->first != key)
         lastColor_.emplace(key, ColorInLook(designed, backColor_));
@@ -112,7 +113,7 @@ QPen Canvas::penFor(const PenKey& key) const {
     // Broken line styles only show at the designed width 1, as on the classic forms.
     const Qt::PenStyle style = key.width == 1 ? penStyle(key.style) : Qt::SolidLine;
     const int width = LineWidthInLook(key.width);
-    QPen linePen(colorInLook(key.color), width, style,
+    QPen linePen(ToQt(colorInLook(key.color)), width, style,
                  capOf(style, width, key.projector && key.smooth), Qt::RoundJoin);
     // Dots only as wide as the projector's lines are specks beside them: they are drawn as round
     // dots half as wide again, their gaps a little wider than they are.
@@ -340,14 +341,14 @@ PenInUse::~PenInUse() { TakePen(canvas_, before_); }
 
 void Canvas::Line(double x1, double y1, double x2, double y2) { Line(x1, y1, x2, y2, ForeColor); }
 
-void Canvas::Line(double x1, double y1, double x2, double y2, const QColor& color) {
+void Canvas::Line(double x1, double y1, double x2, double y2, Color color) {
     draw(markOf(
         {.kind = DrawOp::Kind::Line, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2, .color = color}));
     CurrentX = x2;
     CurrentY = y2;
 }
 
-void Canvas::Polyline(std::vector<Point2> corners, const QColor& color) {
+void Canvas::Polyline(std::vector<Point2> corners, Color color) {
     if (corners.size() < 2)
         return;
     Mark mark = markOf({.kind = DrawOp::Kind::Line,
@@ -363,7 +364,7 @@ void Canvas::Polyline(std::vector<Point2> corners, const QColor& color) {
     CurrentY = last.y;
 }
 
-void Canvas::Line(double x1, double y1, double x2, double y2, const QColor& color, Pen pen) {
+void Canvas::Line(double x1, double y1, double x2, double y2, Color color, Pen pen) {
     const PenInUse own = UsePen(pen);
     Line(x1, y1, x2, y2, color);
 }
@@ -393,7 +394,7 @@ void Canvas::drawPolyline(const Mark& mark) {
 
 void Canvas::Circle(double x, double y, double radius) { Circle(x, y, radius, ForeColor); }
 
-void Canvas::Circle(double x, double y, double radius, const QColor& color) {
+void Canvas::Circle(double x, double y, double radius, Color color) {
     draw(markOf({.kind = DrawOp::Kind::Circle,
                  .x1 = x,
                  .y1 = y,
@@ -410,7 +411,7 @@ void Canvas::drawCircle(const Mark& mark) {
         return;
     if (ProjectorLook())
         r = std::max(r, kProjectorPointPixels / 2.0);
-    const QBrush brush = op.filled ? QBrush(colorInLook(mark.fill)) : QBrush(Qt::NoBrush);
+    const QBrush brush = op.filled ? QBrush(ToQt(colorInLook(mark.fill))) : QBrush(Qt::NoBrush);
     paint([circlePen = pen(mark), brush, centre = ToPixel(op.x1, op.y1), r](QPainter& p) {
         p.setPen(circlePen);
         p.setBrush(brush);
@@ -418,8 +419,7 @@ void Canvas::drawCircle(const Mark& mark) {
     });
 }
 
-void Canvas::Circle(double x, double y, double radius, const QColor& color, double start,
-                    double end) {
+void Canvas::Circle(double x, double y, double radius, Color color, double start, double end) {
     draw(markOf({.kind = DrawOp::Kind::Circle,
                  .x1 = x,
                  .y1 = y,
@@ -461,13 +461,13 @@ void Canvas::drawArc(const Mark& mark) {
 
 void Canvas::PSet(double x, double y) { PSet(x, y, ForeColor); }
 
-void Canvas::PSet(double x, double y, const QColor& color) {
+void Canvas::PSet(double x, double y, Color color) {
     draw(markOf({.kind = DrawOp::Kind::PSet, .x1 = x, .y1 = y, .color = color}));
     CurrentX = x;
     CurrentY = y;
 }
 
-void Canvas::Spot(double x, double y, const QColor& color, SpotShown shown) {
+void Canvas::Spot(double x, double y, Color color, SpotShown shown) {
     draw(markOf({.kind = DrawOp::Kind::Spot,
                  .x1 = x,
                  .y1 = y,
@@ -494,7 +494,7 @@ void Canvas::drawDot(const Mark& mark) {
     const auto at = dotPixel(mark.op.x1, mark.op.y1, width);
     if (!at)
         return;
-    const QPen dotPen(colorInLook(mark.op.color), width, Qt::SolidLine, Qt::RoundCap);
+    const QPen dotPen(ToQt(colorInLook(mark.op.color)), width, Qt::SolidLine, Qt::RoundCap);
     if (outside_ && !mark.smoothEdges)
         return fillPixelsOfDot(*outside_, *at, dotPen);
     queuePoint(*at, dotPen);
@@ -532,7 +532,7 @@ void Canvas::drawSpot(const Mark& mark) {
     const auto at = dotPixel(mark.op.x1, mark.op.y1, across);
     if (!at)
         return;
-    paint([at = *at, color = colorInLook(mark.op.color), across](QPainter& p) {
+    paint([at = *at, color = ToQt(colorInLook(mark.op.color)), across](QPainter& p) {
         // The rim keeps a light point, the yellow image above all, visible on white.
         p.setPen(QPen(Qt::black, 1.5));
         p.setBrush(color);
@@ -618,7 +618,7 @@ void Canvas::drawText(const Mark& mark) {
     fitImagesToClient();
     const QFont font = fontInLook(*mark.font);
     const QFontMetricsF metrics(font, &raster_.ScreenAsIs());
-    paint([font, color = colorInLook(op.color),
+    paint([font, color = ToQt(colorInLook(op.color)),
            at = textBoxOf(mark, textGrowth()).topLeft() + QPointF(0, metrics.ascent()),
            text = op.text](QPainter& p) {
         p.setFont(font);
@@ -648,7 +648,7 @@ void Canvas::clearImages() {
     surfaceChanged();
 }
 
-void Canvas::SetBackColor(const QColor& color) {
+void Canvas::SetBackColor(Color color) {
     backColor_ = color;
     Cls();
 }

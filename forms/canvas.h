@@ -58,11 +58,11 @@ class Canvas {
     virtual ~Canvas();
 
     // Pen, fill and text state kept between calls, as the screens expect.
-    QColor ForeColor = Qt::black;
+    Color ForeColor = kBlack;
     int DrawWidth = 1;
     int DrawStyle = Solid;
     int FillStyle = FillTransparent;
-    QColor FillColor = Qt::black;
+    Color FillColor = kBlack;
     QString FontName = "MS Sans Serif";
     double FontSize = 8.25;
     bool FontBold = false;
@@ -86,25 +86,25 @@ class Canvas {
     double ScaleHeight() const;
 
     void Line(double x1, double y1, double x2, double y2);
-    void Line(double x1, double y1, double x2, double y2, const QColor& color);
+    void Line(double x1, double y1, double x2, double y2, Color color);
     // Lines from each corner to the next, drawn as Line draws them; a circle of hundreds of sides
     // is one mark to keep and draw again instead of hundreds.
-    void Polyline(std::vector<Point2> corners, const QColor& color);
+    void Polyline(std::vector<Point2> corners, Color color);
     // A line in a pen of its own, leaving the canvas's pen as it was.
-    void Line(double x1, double y1, double x2, double y2, const QColor& color, Pen pen);
+    void Line(double x1, double y1, double x2, double y2, Color color, Pen pen);
     void Circle(double x, double y, double radius);
-    void Circle(double x, double y, double radius, const QColor& color);
+    void Circle(double x, double y, double radius, Color color);
     // An arc counter-clockwise from start to end (radians from +x); a negative start or end
     // also draws the radius to that end.
-    void Circle(double x, double y, double radius, const QColor& color, double start, double end);
+    void Circle(double x, double y, double radius, Color color, double start, double end);
     void PSet(double x, double y);
-    void PSet(double x, double y, const QColor& color);
+    void PSet(double x, double y, Color color);
     // A point of the problem (A, B, P, an image, a focus), as opposed to a dot of a curve: drawn
     // as PSet draws, or in the projector look as a disc large enough to find, with a dark rim.
     // Points the designed pictures show only by where their lines meet are spotted in the
     // projector look alone.
     enum class SpotShown { InBothLooks, InProjectorLook };
-    void Spot(double x, double y, const QColor& color, SpotShown shown = SpotShown::InBothLooks);
+    void Spot(double x, double y, Color color, SpotShown shown = SpotShown::InBothLooks);
     void Print(const QString& text);
     // Print with the top-left corner at (x, y): CurrentX = x, CurrentY = y, then Print.
     void PrintAt(double x, double y, const QString& text);
@@ -119,8 +119,8 @@ class Canvas {
     std::vector<QRectF> TextBoxes() const;
     void Cls();
 
-    QColor BackColor() const { return backColor_; }
-    void SetBackColor(const QColor& color);
+    Color BackColor() const { return backColor_; }
+    void SetBackColor(Color color);
 
     // User units to client-area pixels and back.
     QPointF ToPixel(double x, double y) const;
@@ -186,22 +186,22 @@ class Canvas {
     void redrawMarks();
     void takeStateOf(const Mark& mark);
     struct ColorKey {
-        QColor designed;
-        QColor back;
+        Color designed;
+        Color back;
         bool projector;
         bool operator==(const ColorKey&) const = default;
     };
-    QColor colorInLook(const QColor& designed) const;
+    Color colorInLook(Color designed) const;
     void clearImages();
     Window visibleWindow(double marginPixels) const;
     QFont currentFont() const;
     struct PenKey {
-        QColor color;
+        Color color;
         int width;
         int style;
         bool projector;
         bool smooth;
-        QColor back;
+        Color back;
         bool operator==(const PenKey&) const = default;
     };
     QPen pen(const Mark& mark) const;
@@ -217,11 +217,11 @@ class Canvas {
                                         int width) const;
 
     std::optional<UserScale> userScale_;
-    QColor backColor_ = Qt::white;
+    Color backColor_ = kWhite;
     // Reading the pictures draws what waits for them.
     mutable RasterTarget raster_;
     mutable std::optional<std::pair<PenKey, QPen>> lastPen_;
-    mutable std::optional<std::pair<ColorKey, QColor>> lastColor_;
+    mutable std::optional<std::pair<ColorKey, Color>> lastColor_;
     // Set only while PaintPicture runs: every operation then goes there instead of the images.
     QPainter* outside_ = nullptr;
     DrawRecording* recording_ = nullptr;

@@ -4,6 +4,7 @@
 #include "forms/form.h"
 #include "forms/held_scroll_bar.h"
 #include "forms/projector_look.h"
+#include "forms/qt/qt_types.h"
 #include "forms/screen_metrics.h"
 
 #include <QCoreApplication>
@@ -159,7 +160,7 @@ CheckBox::CheckBox(Form& form, const QString& caption, const Place& place)
 void CheckBox::paintEvent(QPaintEvent*) {
     QStylePainter p(this);
     if (const auto* form = qobject_cast<const Form*>(parentWidget()))
-        p.fillRect(rect(), form->BackColor());
+        p.fillRect(rect(), ToQt(form->BackColor()));
     QStyleOptionButton option;
     initStyleOption(&option);
     const QRect indicator = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
@@ -202,10 +203,10 @@ void CommandButton::MakeCancel() {
     QObject::connect(escape, &QShortcut::activated, this, &QPushButton::click);
 }
 
-void CommandButton::SetFaceColor(const QColor& color) {
+void CommandButton::SetFaceColor(Color color) {
     setStyleSheet(QString("QPushButton { background-color: %1; border: 2px outset %1; }"
                           "QPushButton:pressed { border-style: inset; }")
-                      .arg(color.name()));
+                      .arg(ToQt(color).name()));
 }
 
 OptionButton::OptionButton(const QString& caption, Form& form) : Control(caption, &form) {
@@ -224,7 +225,7 @@ Label* AddLabel(Form& form, const QString& text, const Place& place, const Label
     if (style.background) {
         label->setAutoFillBackground(true);
         QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, *style.background);
+        palette.setColor(QPalette::Window, ToQt(*style.background));
         label->setPalette(palette);
     }
     return label;
@@ -237,7 +238,7 @@ TextBox* AddTextBox(Form& form, const Place& place, const QFont& font) {
     return box;
 }
 
-ShapeControl::ShapeControl(Form& form, const QColor& fill, const Place& place)
+ShapeControl::ShapeControl(Form& form, Color fill, const Place& place)
     : Control(&form), fill_(fill) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     placeInTwips(*this, place);
@@ -247,7 +248,7 @@ void ShapeControl::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::black);
-    p.setBrush(ColorInLook(fill_, static_cast<const Form*>(parentWidget())->BackColor()));
+    p.setBrush(ToQt(ColorInLook(fill_, static_cast<const Form*>(parentWidget())->BackColor())));
     const double diameter = std::min(width(), height()) - 1.0;
     p.drawEllipse(QRectF((width() - diameter) / 2, (height() - diameter) / 2, diameter, diameter));
 }

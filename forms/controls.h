@@ -1,7 +1,8 @@
 #pragma once
 
+#include "forms/colors.h"
+
 #include <QCheckBox>
-#include <QColor>
 #include <QFont>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -22,7 +23,7 @@ struct Place {
 
 struct LabelStyle {
     QFont font;
-    std::optional<QColor> background; // none: the form shows through
+    std::optional<Color> background; // none: the form shows through
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
 };
 
@@ -95,7 +96,7 @@ class CommandButton : public Control<QPushButton> {
     // Esc presses the button from anywhere on its form, as it does a Cancel button.
     void MakeCancel();
     // A graphical-style button, painted in its own face colour.
-    void SetFaceColor(const QColor& color);
+    void SetFaceColor(Color color);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -140,13 +141,13 @@ TextBox* AddTextBox(Form& form, const Place& place, const QFont& font);
 // A circle shape: the largest circle that fits its frame, centred, filled with one colour.
 class ShapeControl : public Control<QWidget> {
   public:
-    ShapeControl(Form& form, const QColor& fill, const Place& place);
+    ShapeControl(Form& form, Color fill, const Place& place);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QColor fill_;
+    Color fill_;
 };
 
 } // namespace forms

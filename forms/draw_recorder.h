@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QColor>
+#include "forms/colors.h"
+
 #include <QRectF>
 #include <QString>
 #include <vector>
@@ -16,7 +17,7 @@ struct DrawOp {
            y2 = 0; // Line ends; Circle centre in x1, y1; Print and PSet at x1, y1
     double radius = 0, start = 0, end = 0; // Circle; start == end == 0 for a full circle
     bool isArc = false;
-    QColor color;
+    Color color;
     int width = 1;
     int style = 0;
     bool filled = false;

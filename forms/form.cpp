@@ -3,6 +3,7 @@
 #include "forms/focus_ring.h"
 #include "forms/line_control.h"
 #include "forms/projector_look.h"
+#include "forms/qt/qt_types.h"
 #include "forms/screen_metrics.h"
 
 #include <QApplication>
@@ -15,7 +16,7 @@
 
 namespace forms {
 
-Form::Form(const QString& caption, const QColor& background, Frame frame)
+Form::Form(const QString& caption, Color background, Frame frame)
     : frame_(frame), menu_(menuMaker_ ? menuMaker_(*this) : nullptr) {
     setWindowTitle(caption);
     // The screens never share a parent: each is a window of its own, as designed. A companion is
@@ -205,7 +206,7 @@ void Form::raiseCompanions() {
             companion->raise();
 }
 
-LineControl& Form::AddLine(const QColor& color) {
+LineControl& Form::AddLine(Color color) {
     lines_.push_back(std::make_unique<LineControl>(*this, color, [this] { update(); }));
     return *lines_.back();
 }
@@ -279,7 +280,7 @@ void Form::paintEvent(QPaintEvent*) {
         fitImagesToClient();
         p.drawImage(0, 0, ScreenImage());
     } else {
-        p.fillRect(rect(), BackColor());
+        p.fillRect(rect(), ToQt(BackColor()));
     }
     p.setRenderHint(QPainter::Antialiasing);
     PaintLines(p);

@@ -38,7 +38,7 @@ class Form : public QWidget, public Canvas {
     Q_OBJECT
 
   public:
-    Form(const QString& caption, const QColor& background, Frame frame = Frame::Bordered);
+    Form(const QString& caption, Color background, Frame frame = Frame::Bordered);
     ~Form() override;
 
     virtual void Load() {}
@@ -77,7 +77,7 @@ class Form : public QWidget, public Canvas {
     void Accompany(Form& screen);
 
     // A line control drawn above the picture, with ends in the form's current user scale.
-    LineControl& AddLine(const QColor& color);
+    LineControl& AddLine(Color color);
 
     // Control places on a scaled form are read and written in its user scale.
     void PlaceAt(QWidget& control, double x, double y);

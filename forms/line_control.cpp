@@ -1,12 +1,13 @@
 #include "forms/line_control.h"
 
 #include "forms/projector_look.h"
+#include "forms/qt/qt_types.h"
 
 #include <QPainter>
 
 namespace forms {
 
-LineControl::LineControl(const Canvas& canvas, const QColor& color, std::function<void()> repaint)
+LineControl::LineControl(const Canvas& canvas, Color color, std::function<void()> repaint)
     : canvas_(canvas), color_(color), repaint_(std::move(repaint)) {}
 
 void LineControl::SetEnds(double x1, double y1, double x2, double y2) {
@@ -29,7 +30,7 @@ void LineControl::SetBorderWidth(int width) {
 void LineControl::PaintOn(QPainter& painter) const {
     if (!visible_)
         return;
-    painter.setPen(QPen(ColorInLook(color_, canvas_.BackColor()), LineWidthInLook(width_)));
+    painter.setPen(QPen(ToQt(ColorInLook(color_, canvas_.BackColor())), LineWidthInLook(width_)));
     painter.drawLine(QLineF(pixelFrom_, pixelTo_));
 }
 

@@ -2,7 +2,6 @@
 
 #include "forms/canvas.h"
 
-#include <QColor>
 #include <QPointF>
 #include <functional>
 
@@ -14,7 +13,7 @@ namespace forms {
 // at the time they are set. The window it lies on repaints when it changes.
 class LineControl {
   public:
-    LineControl(const Canvas& canvas, const QColor& color, std::function<void()> repaint);
+    LineControl(const Canvas& canvas, Color color, std::function<void()> repaint);
 
     void SetEnds(double x1, double y1, double x2, double y2);
     Segment Ends() const { return ends_; }
@@ -22,13 +21,12 @@ class LineControl {
     void SetVisible(bool visible);
     int BorderWidth() const { return width_; }
     void SetBorderWidth(int width);
-    QColor Color() const { return color_; }
 
     void PaintOn(QPainter& painter) const;
 
   private:
     const Canvas& canvas_;
-    QColor color_;
+    Color color_;
     std::function<void()> repaint_;
     Segment ends_;
     QPointF pixelFrom_, pixelTo_;

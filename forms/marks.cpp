@@ -7,7 +7,7 @@ namespace forms {
 
 std::vector<bool> LinesDrawnAgainLater(const std::vector<Mark>& marks) {
     using Key =
-        std::tuple<std::vector<Point2>, QRgb, int, int, bool, double, double, double, double>;
+        std::tuple<std::vector<Point2>, int, int, int, bool, double, double, double, double>;
     std::set<Key> later;
     std::vector<bool> again(marks.size(), false);
     for (std::size_t i = marks.size(); i-- > 0;) {
@@ -20,7 +20,7 @@ std::vector<bool> LinesDrawnAgainLater(const std::vector<Mark>& marks) {
         if (corners.empty())
             corners = {{op.x1, op.y1}, {op.x2, op.y2}};
         const Key key{std::move(corners),
-                      op.color.rgba(),
+                      op.color.red << 16 | op.color.green << 8 | op.color.blue,
                       op.width,
                       op.style,
                       mark.scale.has_value(),

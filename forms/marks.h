@@ -3,7 +3,6 @@
 #include "forms/draw_recorder.h"
 #include "forms/segment_clip.h"
 
-#include <QColor>
 #include <QFont>
 #include <optional>
 #include <vector>
@@ -25,7 +24,7 @@ struct ClearedCircle {
 struct Mark {
     DrawOp op;
     std::optional<QFont> font; // texts only
-    QColor fill;
+    Color fill;
     std::optional<UserScale> scale;
     bool autoRedraw = false;
     bool smoothEdges = true;

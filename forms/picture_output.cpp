@@ -1,6 +1,7 @@
 #include "forms/picture_output.h"
 
 #include "forms/form.h"
+#include "forms/qt/qt_types.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -44,7 +45,7 @@ void paintCaption(const Form& form, QPainter& painter, const QPaintDevice& devic
 
 // The marks drawn again as vectors: lines stay lines at any size.
 void paintVectorPicture(Form& form, QPainter& painter, const QPaintDevice& device) {
-    painter.fillRect(QRectF(QPointF(0, 0), QSizeF(form.size())), form.BackColor());
+    painter.fillRect(QRectF(QPointF(0, 0), QSizeF(form.size())), ToQt(form.BackColor()));
     painter.save();
     painter.setClipRect(form.rect());
     form.PaintPicture(painter);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace forms {
@@ -23,25 +24,54 @@ double linear(double channel) {
     return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
 }
 
-double luminance(const QColor& c) {
-    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+// A shade is worked out in sixteen bits a channel and rounded to eight only at the end, so that
+// repeated darkening by small steps does not run into the eight-bit steps.
+struct FineColor {
+    std::uint16_t red, green, blue;
+};
+
+constexpr float kFineMax = 65535;
+
+FineColor fine(Color c) {
+    return {std::uint16_t(c.red * 257), std::uint16_t(c.green * 257), std::uint16_t(c.blue * 257)};
+}
+
+float fraction(std::uint16_t channel) { return channel / kFineMax; }
+
+std::uint8_t coarse(std::uint16_t channel) {
+    return static_cast<std::uint8_t>((channel - (channel >> 8) + 0x80) >> 8);
+}
+
+double luminance(const FineColor& c) {
+    return 0.2126 * linear(fraction(c.red)) + 0.7152 * linear(fraction(c.green)) +
+           0.0722 * linear(fraction(c.blue));
+}
+
+double contrast(const FineColor& a, const FineColor& b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // Scaling the three channels alike keeps hue and saturation.
-QColor scaled(const QColor& c, double factor) {
-    return QColor::fromRgbF(static_cast<float>(c.redF() * factor),
-                            static_cast<float>(c.greenF() * factor),
-                            static_cast<float>(c.blueF() * factor));
+FineColor scaled(const FineColor& c, double factor) {
+    const auto channel = [factor](std::uint16_t designed) {
+        const float part = static_cast<float>(fraction(designed) * factor);
+        return static_cast<std::uint16_t>(part * kFineMax + 0.5f);
+    };
+    return {channel(c.red), channel(c.green), channel(c.blue)};
 }
 
-QColor darkened(const QColor& designed) {
+Color darkened(Color designed) {
+    const FineColor white = fine(kWhite);
+    const FineColor start = fine(designed);
     double factor = 1;
-    QColor shade = designed;
-    while (ContrastRatio(shade, Qt::white) < kDarkenedContrastOnWhite && factor > 0) {
+    FineColor shade = start;
+    while (contrast(shade, white) < kDarkenedContrastOnWhite && factor > 0) {
         factor -= 1.0 / 256;
-        shade = scaled(designed, factor);
+        shade = scaled(start, factor);
     }
-    return QColor(shade.rgb());
+    return RGB(coarse(shade.red), coarse(shade.green), coarse(shade.blue));
 }
 
 } // namespace
@@ -56,13 +86,9 @@ void SetProjectorLook(bool on) {
 
 void WhenLookChanges(std::function<void()> follow) { followers().push_back(std::move(follow)); }
 
-double ContrastRatio(const QColor& a, const QColor& b) {
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+double ContrastRatio(Color a, Color b) { return contrast(fine(a), fine(b)); }
 
-QColor ColorInLook(const QColor& designed, const QColor& background) {
+Color ColorInLook(Color designed, Color background) {
     if (!projectorLook || ContrastRatio(designed, background) >= kProjectorContrast)
         return designed;
     return darkened(designed);

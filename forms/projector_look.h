@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QColor>
+#include "forms/colors.h"
+
 #include <functional>
 
 namespace forms {
@@ -20,11 +21,11 @@ constexpr int kProjectorPointPixels = 8;
 constexpr double kProjectorContrast = 3.0;
 
 // The WCAG contrast ratio of two colours, from 1 (the same) to 21 (black on white).
-double ContrastRatio(const QColor& a, const QColor& b);
+double ContrastRatio(Color a, Color b);
 
 // A colour as the current look draws it on the given background: in the projector look a colour
 // too light for its background becomes a darker shade of the same hue.
-QColor ColorInLook(const QColor& designed, const QColor& background);
+Color ColorInLook(Color designed, Color background);
 int LineWidthInLook(int designed);
 // Points of the problem grow with the lines but are never smaller than kProjectorPointPixels.
 int PointWidthInLook(int designed);

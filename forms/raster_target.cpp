@@ -1,5 +1,6 @@
 #include "forms/raster_target.h"
 
+#include "forms/qt/qt_types.h"
 #include "forms/screen_metrics.h"
 
 #include <QPainter>
@@ -48,14 +49,14 @@ void RasterTarget::AddPoint(const QPointF& point, const QPen& pen, bool smooth, 
     pending_.addPoint(point, pen, smooth, drawsOnRetained(autoRedraw));
 }
 
-void RasterTarget::Clear(const QColor& background, QSize client, double pixelRatio) {
+void RasterTarget::Clear(Color background, QSize client, double pixelRatio) {
     background_ = background;
     // Until the first drawing there is no image to clear: a screen of controls alone never needs
     // one, and a display-sized image costs start-up time and memory.
     if (!screen_.isNull()) {
         pending_.clear(); // the fill would cover it
         Fit(client, pixelRatio);
-        screen_.fill(background_);
+        screen_.fill(ToQt(background_));
     }
     retained_ = QImage();
     retainedIs_ = RetainedIs::TheScreen;
@@ -111,7 +112,7 @@ QImage RasterTarget::blankImage(QSize size) const {
     const int dotsPerMeter = qRound(kTwipsPerInch / TwipsPerPixel() / 0.0254);
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
-    image.fill(background_);
+    image.fill(ToQt(background_));
     return image;
 }
 

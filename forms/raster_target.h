@@ -1,8 +1,8 @@
 #pragma once
 
+#include "forms/colors.h"
 #include "forms/pending_drawing.h"
 
-#include <QColor>
 #include <QImage>
 #include <QSize>
 #include <functional>
@@ -36,7 +36,7 @@ class RasterTarget {
 
     // Both images filled with the background, fitted to the client; pending drawing is dropped
     // unseen.
-    void Clear(const QColor& background, QSize client, double pixelRatio);
+    void Clear(Color background, QSize client, double pixelRatio);
     bool HasImage() const { return !screen_.isNull(); }
 
     void DrawPending();
@@ -55,7 +55,7 @@ class RasterTarget {
     void giveRetainedItsOwnImage();
     QImage blankImage(QSize size) const;
 
-    QColor background_ = Qt::white;
+    Color background_ = kWhite;
     double pixelRatio_ = 1;
     QImage retained_;
     QImage screen_;

@@ -38,7 +38,7 @@ template <class... Controls> void SetControlsVisible(bool visible, Controls*... 
 
 } // namespace
 
-Anaklasis::Anaklasis() : Form(tr("CONCAVE MIRROR"), Qt::white, Frame::Borderless) {
+Anaklasis::Anaklasis() : Form(tr("CONCAVE MIRROR"), forms::kWhite, Frame::Borderless) {
     curves::ExplainWithMirrorExplanations(*this);
     SetClientSize(8805, 7155);
 

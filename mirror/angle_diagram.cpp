@@ -15,10 +15,10 @@ using std::numbers::pi;
 
 namespace {
 
-const QColor kRed = RGB(255, 0, 0);
-const QColor kGreen = RGB(0, 255, 0);
-const QColor kBlue = RGB(0, 0, 255);
-const QColor kOlive = RGB(155, 155, 0);
+constexpr forms::Color kRed = RGB(255, 0, 0);
+constexpr forms::Color kGreen = RGB(0, 255, 0);
+constexpr forms::Color kBlue = RGB(0, 0, 255);
+constexpr forms::Color kOlive = RGB(155, 155, 0);
 
 const forms::Pen kThick{.width = 3};
 

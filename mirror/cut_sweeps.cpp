@@ -115,7 +115,7 @@ class Sweep {
                         forms::Format((e - s_.bx) * (eBefore - s_.bx), "0.00"));
     }
 
-    void DrawReflectedLine(double t, const QColor& color) {
+    void DrawReflectedLine(double t, forms::Color color) {
         if (const std::optional<double> e = geometry::ReflectedInterceptAt(s_, t)) {
             const Point p = At(t);
             screen_.Line(p.x, p.y, *e, 0, color);

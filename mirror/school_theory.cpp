@@ -12,7 +12,7 @@ using geometry::PlanePoint;
 
 namespace {
 
-void Line(forms::Canvas& surface, PlanePoint from, PlanePoint to, const QColor& color) {
+void Line(forms::Canvas& surface, PlanePoint from, PlanePoint to, forms::Color color) {
     surface.Line(from.x, from.y, to.x, to.y, color);
 }
 

@@ -92,8 +92,8 @@ ReflectedRay TraceBunchRay(const BunchCanvases& on, double ax, double ay, double
                            double r, double psi, double phi) {
     const ReflectedRay ray = geometry::ReflectOnMirror({ax, ay}, {cx, cy}, r, psi + phi);
 
-    const QColor cyan = RGB(0, 255, 255);
-    const QColor blue = RGB(0, 0, 255);
+    const forms::Color cyan = RGB(0, 255, 255);
+    const forms::Color blue = RGB(0, 0, 255);
     on.mirror.PSet(ray.x, ray.y, cyan);
     on.mirror.Line(ax, ay, ray.x, ray.y, cyan, {.style = forms::DashDot});
     on.mirror.Line(ray.x + 25 * ray.dx, ray.y + 25 * ray.dy, ray.x, ray.y, blue, forms::Pen{});

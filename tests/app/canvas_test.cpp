@@ -15,8 +15,8 @@ using forms::DrawOp;
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-const QColor kRed(255, 0, 0);
-const QColor kBlue(0, 0, 255);
+constexpr forms::Color kRed = forms::RGB(255, 0, 0);
+constexpr forms::Color kBlue = forms::RGB(0, 0, 255);
 
 // 200 x 100 pixels showing x from -10 to 10 and y from -5 to 5, y upwards: 10 pixels a unit.
 class CanvasTest : public ::testing::Test {
@@ -65,13 +65,13 @@ TEST_F(CanvasTest, FullCircleIsFilledOnlyWithSolidFillStyle) {
     EXPECT_TRUE(IsBackground(image(), 50, 50));
     form.FillStyle = forms::FillSolid;
     form.Circle(5, 0, 2);
-    EXPECT_EQ(image().pixelColor(150, 50), kRed);
+    EXPECT_EQ(image().pixelColor(150, 50), forms::ToQt(kRed));
 }
 
 TEST_F(CanvasTest, PSetDotIsDrawWidthWide) {
     form.DrawWidth = 5;
     form.PSet(0, 0, kRed);
-    EXPECT_EQ(image().pixelColor(100, 50), kRed);
+    EXPECT_EQ(image().pixelColor(100, 50), forms::ToQt(kRed));
     EXPECT_TRUE(HasColorNear(image(), 101, 51, kRed, 0));
     EXPECT_TRUE(IsBackground(image(), 105, 50));
 }

@@ -91,13 +91,13 @@ TEST(CommandButton, EscapePressesTheCancelButton) {
 TEST(LineControl, IsDrawnAboveThePictureWhereItsUserEndsAre) {
     TestForm form(200, 100);
     form.Scale(-10, 5, 10, -5);
-    LineControl& line = form.AddLine(QColor(255, 0, 0));
+    LineControl& line = form.AddLine(forms::RGB(255, 0, 0));
     line.SetEnds(0, 0, 10, 0);
     form.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    EXPECT_TRUE(HasColorNear(form.grab().toImage(), 150, 50, QColor(255, 0, 0)));
+    EXPECT_TRUE(HasColorNear(form.grab().toImage(), 150, 50, forms::RGB(255, 0, 0)));
     line.SetVisible(false);
-    EXPECT_FALSE(HasColorNear(form.grab().toImage(), 150, 50, QColor(255, 0, 0), 2));
+    EXPECT_FALSE(HasColorNear(form.grab().toImage(), 150, 50, forms::RGB(255, 0, 0), 2));
 }
 
 // Height in pixels of the rows that carry dark caption ink.
@@ -154,7 +154,7 @@ TEST(CopyPicture, CtrlCPutsTheDrawingOnTheClipboardOnlyWhenThereIsOne) {
     QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
     form.Scale(-10, 5, 10, -5);
-    form.Line(-10, 0, 10, 0, QColor(255, 0, 0));
+    form.Line(-10, 0, 10, 0, forms::RGB(255, 0, 0));
     QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
     const QImage copied = QGuiApplication::clipboard()->image();
     ASSERT_FALSE(copied.isNull());
@@ -162,7 +162,7 @@ TEST(CopyPicture, CtrlCPutsTheDrawingOnTheClipboardOnlyWhenThereIsOne) {
     EXPECT_GT(copied.height(), qRound(form.height() * copied.devicePixelRatio()));
     EXPECT_TRUE(HasColorNear(copied, copied.width() / 2,
                              qRound(form.height() * copied.devicePixelRatio() / 2),
-                             QColor(255, 0, 0)));
+                             forms::RGB(255, 0, 0)));
 }
 
 // A text box with a selection keeps its own Ctrl+C; without one, the screen's picture is copied.
@@ -178,7 +178,7 @@ TEST(CopyPicture, CtrlCInATextBoxCopiesItsSelectionOrElseThePicture) {
         form.Show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
         form.Scale(-10, 5, 10, -5);
-        form.Line(-10, 0, 10, 0, QColor(255, 0, 0));
+        form.Line(-10, 0, 10, 0, forms::RGB(255, 0, 0));
         const QPoint word = box->cursorRect(QTextCursor(box->document())).center() + QPoint(8, 0);
         if (row.selectFirstWord)
             QTest::mouseDClick(box->viewport(), Qt::LeftButton, {}, word);

@@ -28,8 +28,8 @@ void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(
 // and keys do. File, print and message dialogs are answered by the tests.
 namespace {
 
-const QColor kRed(255, 0, 0);
-const QColor kBlue(0, 0, 255);
+constexpr forms::Color kRed = forms::RGB(255, 0, 0);
+constexpr forms::Color kBlue = forms::RGB(0, 0, 255);
 
 void ShowActive(forms::Form& form) {
     form.Show();
@@ -283,7 +283,7 @@ TEST(SavePicture, CtrlSWritesPngOrSvgWithTheDrawingAndTheCaption) {
 TEST(SavePicture, ALineDrawnOverItselfIsOneLineInTheSvg) {
     QTemporaryDir folder;
     DrawnForm form;
-    const QColor pink(255, 0, 255);
+    constexpr forms::Color pink = forms::RGB(255, 0, 255);
     for (int copy = 0; copy < 50; ++copy) {
         form.Line(0, -5, 0, 5, pink);
         form.Line(-10, 0, 10, 0, kRed);

@@ -3,6 +3,7 @@
 #include "curves/parastasi.h"
 #include "explain/explananaklasis.h"
 #include "forms/projector_look.h"
+#include "forms/qt/qt_types.h"
 #include "mirror/tomes.h"
 #include "tests/app/pictures_in_both_looks.h"
 #include "tests/support/recording.h"
@@ -54,7 +55,7 @@ TEST_P(ProjectorLook, SamePictureWithWiderLinesLargerPointsAndColoursOfContrast)
     const auto designed = Drawn(GetParam(), false);
     const auto projected = Drawn(GetParam(), true);
     for (const auto& [surface, ops] : designed) {
-        const QColor background = surface->BackColor();
+        const forms::Color background = surface->BackColor();
         const DrawRecording& big = projected.at(surface);
         ASSERT_EQ(big.size(), ops.size()) << surface->windowTitle().toStdString();
         for (std::size_t i = 0; i < ops.size(); ++i) {
@@ -67,8 +68,8 @@ TEST_P(ProjectorLook, SamePictureWithWiderLinesLargerPointsAndColoursOfContrast)
             EXPECT_GE(forms::ContrastRatio(is.color, background), forms::kProjectorContrast);
             if (forms::ContrastRatio(was.color, background) >= forms::kProjectorContrast) {
                 EXPECT_EQ(is.color, was.color);
-            } else if (was.color.hsvSaturation() > 0) {
-                EXPECT_NEAR(is.color.hsvHue(), was.color.hsvHue(), 2);
+            } else if (forms::ToQt(was.color).hsvSaturation() > 0) {
+                EXPECT_NEAR(forms::ToQt(is.color).hsvHue(), forms::ToQt(was.color).hsvHue(), 2);
             }
             if (was.kind == DrawOp::Kind::Print)
                 continue;
@@ -93,13 +94,14 @@ TEST(DesignedLook, KeepsItsPaleColoursAndThinLines) {
     ASSERT_FALSE(yellow.empty());
     EXPECT_EQ(yellow.front().color, forms::RGB(255, 255, 0));
     EXPECT_LT(yellow.front().width, forms::kProjectorPointPixels);
-    EXPECT_FALSE(LinesIn(mirror, Qt::black).empty());
-    EXPECT_EQ(LinesIn(mirror, Qt::black).front().width, 1);
+    EXPECT_FALSE(LinesIn(mirror, forms::kBlack).empty());
+    EXPECT_EQ(LinesIn(mirror, forms::kBlack).front().width, 1);
 }
 
 // Viénot, Brettel and Mollon's simulation of the two red-green colour blindnesses, in linear
 // light: what matters then is the lightness that is left.
-double SimulatedLuminance(const QColor& c, double redShare, double greenShare) {
+double SimulatedLuminance(forms::Color color, double redShare, double greenShare) {
+    const QColor c = forms::ToQt(color);
     const auto linear = [](double v) {
         return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
     };
@@ -109,8 +111,8 @@ double SimulatedLuminance(const QColor& c, double redShare, double greenShare) {
 
 TEST(ProjectorColours, RedAndGreenCurvesDifferInLightnessForRedGreenColourBlindViewers) {
     forms::SetProjectorLook(true);
-    const QColor red = forms::ColorInLook(forms::RGB(255, 0, 0), Qt::white);
-    const QColor green = forms::ColorInLook(forms::RGB(0, 255, 0), Qt::white);
+    const forms::Color red = forms::ColorInLook(forms::RGB(255, 0, 0), forms::kWhite);
+    const forms::Color green = forms::ColorInLook(forms::RGB(0, 255, 0), forms::kWhite);
     forms::SetProjectorLook(false);
     const struct {
         const char* name;

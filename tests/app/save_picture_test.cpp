@@ -55,7 +55,7 @@ struct BusyForm : TestForm {
         Show();
         Scale(0, 200, 300, 0);
         for (int i = 0; i < 300; ++i)
-            Line(i, 0, 300 - i, 200, QColor(i % 255, 0, 255 - i % 255));
+            Line(i, 0, 300 - i, 200, forms::RGB(i % 255, 0, 255 - i % 255));
     }
 };
 

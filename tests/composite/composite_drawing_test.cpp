@@ -8,10 +8,11 @@ using forms::DrawOp;
 
 namespace {
 
-const QColor kRed(255, 0, 0), kCyan(0, 255, 255), kGreen(0, 255, 0), kPink(255, 0, 255),
-    kOrange(255, 128, 0);
+constexpr forms::Color kRed = forms::RGB(255, 0, 0), kCyan = forms::RGB(0, 255, 255),
+                       kGreen = forms::RGB(0, 255, 0), kPink = forms::RGB(255, 0, 255),
+                       kOrange = forms::RGB(255, 128, 0);
 
-int countOf(const forms::DrawRecording& ops, DrawOp::Kind kind, const QColor& color) {
+int countOf(const forms::DrawRecording& ops, DrawOp::Kind kind, forms::Color color) {
     return std::count_if(ops.begin(), ops.end(),
                          [&](const DrawOp& op) { return op.kind == kind && op.color == color; });
 }
@@ -39,7 +40,7 @@ TEST_F(CompositeScreen, FirstMirrorRaysOfTheDefaults) {
     const auto firstRay = std::find_if(picture.begin(), picture.end(),
                                        [](const DrawOp& op) { return op.color == kRed; });
     int normals = 0, radiiToA0 = 0;
-    for (const DrawOp& op : LinesIn(forms::DrawRecording(firstRay, picture.end()), Qt::black)) {
+    for (const DrawOp& op : LinesIn(forms::DrawRecording(firstRay, picture.end()), forms::kBlack)) {
         const double length = std::hypot(op.x2 - op.x1, op.y2 - op.y1);
         normals += op.x1 == 0 && op.y1 == 0 && std::abs(length - 25) < 1e-9;
         radiiToA0 += op.x1 == 0 && op.y1 == 0 && std::abs(length - 50) < 1e-9;
@@ -72,8 +73,8 @@ TEST_F(CompositeScreen, ParabolasAndTheirLegendOnlyWithShowParabolas) {
         EXPECT_TRUE(LastPrint(picture, line)) << line.toStdString();
     // Each parabola point by point and symmetric about the axis; the black one, its vertex
     // beyond the last x, over the whole range of 500 values.
-    EXPECT_EQ(countOf(picture, DrawOp::Kind::PSet, Qt::black), 1000);
-    const auto xsOf = [&](const QColor& color) {
+    EXPECT_EQ(countOf(picture, DrawOp::Kind::PSet, forms::kBlack), 1000);
+    const auto xsOf = [&](forms::Color color) {
         double largest = -1e9;
         for (const DrawOp& op : picture)
             if (op.kind == DrawOp::Kind::PSet && op.color == color && op.width == 1)
@@ -90,7 +91,7 @@ TEST_F(CompositeScreen, ParabolasAndTheirLegendOnlyWithShowParabolas) {
     picture = AfterLastCls(drawn);
     for (const QString& line : legend)
         EXPECT_FALSE(LastPrint(picture, line));
-    EXPECT_EQ(countOf(picture, DrawOp::Kind::PSet, Qt::black), 0);
+    EXPECT_EQ(countOf(picture, DrawOp::Kind::PSet, forms::kBlack), 0);
 }
 
 TEST_F(CompositeScreen, MirrorsLabelledAndDrawnOnePerBuiltMirror) {
@@ -102,7 +103,7 @@ TEST_F(CompositeScreen, MirrorsLabelledAndDrawnOnePerBuiltMirror) {
     EXPECT_FALSE(LastPrint(picture, "11"));
     // A thick black arc of 50 pieces for every mirror.
     int thick = 0;
-    for (const DrawOp& op : LinesIn(picture, Qt::black))
+    for (const DrawOp& op : LinesIn(picture, forms::kBlack))
         thick += op.width == 3;
     EXPECT_EQ(thick, 10 * 50);
     // The reflected green ray at the far end only for mirrors 3, 6 and 9.
@@ -119,7 +120,7 @@ TEST_F(CompositeScreen, FirstMirrorArcStaysOnTheMirrorPastARightAngle) {
     screen().HScroll1->SetValue(79);
     ASSERT_TRUE(messages.isEmpty());
     int thick = 0;
-    for (const DrawOp& op : LinesIn(AfterLastCls(drawn), Qt::black)) {
+    for (const DrawOp& op : LinesIn(AfterLastCls(drawn), forms::kBlack)) {
         if (op.width != 3)
             continue;
         ++thick;
@@ -181,7 +182,7 @@ namespace {
 // What a mark is drawn with, beyond where it is.
 struct DrawnWith {
     DrawOp::Kind kind;
-    QColor color;
+    forms::Color color;
     int width, style;
     bool filled;
     bool operator==(const DrawnWith&) const = default;
@@ -203,7 +204,7 @@ TEST_F(CompositeScreen, APictureDrawsAlikeWhateverTheOneBeforeLeft) {
     screen().Check1->SetValue(1);
     for (forms::CheckBox* box : screen().zeropoint)
         box->SetValue(1);
-    screen().ForeColor = Qt::black;
+    screen().ForeColor = forms::kBlack;
     screen().DrawWidth = 1;
     screen().DrawStyle = forms::Solid;
     screen().FillStyle = forms::FillTransparent;
@@ -224,7 +225,7 @@ TEST_F(CompositeScreen, GreysLeftByTheMirrorsColourWhatComesAfterThem) {
     const forms::DrawRecording picture = AfterLastCls(drawn);
     const auto& chain = TheCompositeMirror();
     ASSERT_GE(chain.addedMirrors, 2);
-    const auto grey = [](int i) { return QColor(25 * i, 25 * i, 25 * i); };
+    const auto grey = [](int i) { return forms::RGB(25 * i, 25 * i, 25 * i); };
     const auto circles = OfKind(picture, DrawOp::Kind::Circle);
     for (int i = 1; i <= chain.addedMirrors; ++i) {
         const auto endCircle = std::find_if(circles.begin(), circles.end(), [&](const DrawOp& op) {

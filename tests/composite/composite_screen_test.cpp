@@ -117,7 +117,9 @@ TEST_F(CompositeScreen, RaysAndCirclesPassBehindTheMirrorCheckBoxes) {
 }
 
 TEST_F(CompositeScreen, AHiddenCheckBoxKeepsItsValueAndItsRaysComeBack) {
-    const auto redLines = [this] { return LinesIn(AfterLastCls(drawn), QColor(255, 0, 0)).size(); };
+    const auto redLines = [this] {
+        return LinesIn(AfterLastCls(drawn), forms::RGB(255, 0, 0)).size();
+    };
     screen().HScroll3->SetValue(2);
     screen().zeropoint[0]->SetValue(1);
     EXPECT_EQ(redLines(), 100u); // incident and reflected ray of each of 50

@@ -50,8 +50,8 @@ TEST_P(Samples, BothArcsInOrderPlottedAndStored) {
         ASSERT_EQ(s.curveTheta[n], expected) << n;
         const DrawOp& red = dots[2 * n];
         const DrawOp& green = dots[2 * n + 1];
-        EXPECT_EQ(red.color, QColor(255, 0, 0));
-        EXPECT_EQ(green.color, QColor(0, 255, 0));
+        EXPECT_EQ(red.color, forms::RGB(255, 0, 0));
+        EXPECT_EQ(green.color, forms::RGB(0, 255, 0));
         EXPECT_EQ(red.width, 2);
         EXPECT_EQ(red.x1, expected);
         EXPECT_EQ(red.y1, s.curveA[n]);
@@ -144,7 +144,7 @@ TEST(AngleCurves, LegendAndTracingLines) {
     EXPECT_EQ(texts.back(), "TO CHANGE THE CURVES click on 'total number of point'");
     const auto swatches = OfKind(rec.ops, DrawOp::Kind::Line);
     ASSERT_EQ(swatches.size(), 2u);
-    EXPECT_EQ(swatches[0].color, QColor(255, 0, 0));
+    EXPECT_EQ(swatches[0].color, forms::RGB(255, 0, 0));
     EXPECT_EQ(swatches[1].y1, 128);
     const geometry::Scene& s = geometry::TheScene();
     const forms::Segment line2 = parastasi().Line2.Ends();

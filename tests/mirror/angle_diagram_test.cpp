@@ -28,7 +28,7 @@ Drawn RecordParistano(int protosimio, int deyterosimio, int allagigonias) {
     return {diagram.ops, legend.ops};
 }
 
-std::vector<DrawOp> ArcsIn(const DrawRecording& ops, const QColor& color) {
+std::vector<DrawOp> ArcsIn(const DrawRecording& ops, forms::Color color) {
     std::vector<DrawOp> arcs;
     for (const DrawOp& arc : ArcsOf(ops))
         if (arc.color == color)
@@ -40,17 +40,17 @@ TEST(AngleDiagram, StartValuesShowTheSecondPointWithBothAngles) {
     const Drawn drawn = RecordParistano(70, 50, 135);
     const geometry::Scene& s = geometry::TheScene();
     ASSERT_EQ(s.pointCount, 2);
-    const auto red = ArcsIn(drawn.diagram, QColor(255, 0, 0));
+    const auto red = ArcsIn(drawn.diagram, forms::RGB(255, 0, 0));
     ASSERT_EQ(red.size(), 1u);
     EXPECT_EQ(red[0].x1, s.point[2].x);
     EXPECT_EQ(red[0].y1, s.point[2].y);
     EXPECT_EQ(red[0].width, 3);
-    const auto green = ArcsIn(drawn.diagram, QColor(0, 255, 0));
+    const auto green = ArcsIn(drawn.diagram, forms::RGB(0, 255, 0));
     ASSERT_EQ(green.size(), 1u);
     EXPECT_DOUBLE_EQ(green[0].start, 135 * kPi / 180);
     EXPECT_DOUBLE_EQ(green[0].end, kPi);
     EXPECT_NEAR(green[0].radius, red[0].radius, 0);
-    const auto olive = ArcsIn(drawn.diagram, QColor(155, 155, 0));
+    const auto olive = ArcsIn(drawn.diagram, forms::RGB(155, 155, 0));
     ASSERT_EQ(olive.size(), 1u);
     EXPECT_DOUBLE_EQ(olive[0].start, -kPi); // also the radius to (-R, 0)
     EXPECT_EQ(drawn.diagram.front().kind, DrawOp::Kind::Cls);
@@ -69,7 +69,7 @@ TEST_P(RedArc, SpansTheAngleAPBThroughItsInside) {
     const ShownPoint& c = GetParam();
     const Drawn drawn = RecordParistano(c.protosimio, c.deyterosimio, c.allagigonias);
     const geometry::Scene& s = geometry::TheScene();
-    const auto red = ArcsIn(drawn.diagram, QColor(255, 0, 0));
+    const auto red = ArcsIn(drawn.diagram, forms::RGB(255, 0, 0));
     ASSERT_EQ(red.size(), 1u);
     const double px = s.point[c.shown].x, py = s.point[c.shown].y;
     EXPECT_EQ(red[0].x1, px);
@@ -99,15 +99,15 @@ INSTANTIATE_TEST_SUITE_P(SetUps, RedArc,
 
 TEST(AngleDiagram, InitialAngle180DrawsNoGreenArc) {
     const Drawn drawn = RecordParistano(70, 50, 180);
-    EXPECT_TRUE(ArcsIn(drawn.diagram, QColor(0, 255, 0)).empty());
-    const auto blue = ArcsIn(drawn.diagram, QColor(0, 0, 255));
+    EXPECT_TRUE(ArcsIn(drawn.diagram, forms::RGB(0, 255, 0)).empty());
+    const auto blue = ArcsIn(drawn.diagram, forms::RGB(0, 0, 255));
     ASSERT_EQ(blue.size(), 1u);
     EXPECT_DOUBLE_EQ(blue[0].end, kPi);
 }
 
 TEST(AngleDiagram, AOnTheMirrorShrinksBothArcsToNothing) {
     const Drawn drawn = RecordParistano(100, 50, 135);
-    for (const QColor& c : {QColor(255, 0, 0), QColor(0, 255, 0)})
+    for (const forms::Color c : {forms::RGB(255, 0, 0), forms::RGB(0, 255, 0)})
         for (const DrawOp& arc : ArcsIn(drawn.diagram, c))
             EXPECT_NEAR(arc.radius, 0, 1e-12);
 }

@@ -217,10 +217,10 @@ TEST(AnimatedSolution, AtInitialAngle180TheArcsAreTheTwoHalves) {
     const forms::DrawRecording ops = Animate(70, 50, 180);
     const std::vector<DrawOp> arcs = ArcsOf(ops);
     ASSERT_EQ(arcs.size(), 2u);
-    EXPECT_EQ(arcs[0].color, QColor(0, 0, 255));
+    EXPECT_EQ(arcs[0].color, forms::RGB(0, 0, 255));
     EXPECT_DOUBLE_EQ(arcs[0].start, 0);
     EXPECT_NEAR(arcs[0].end, kPi, 1e-12);
-    EXPECT_EQ(arcs[1].color, QColor(155, 155, 0));
+    EXPECT_EQ(arcs[1].color, forms::RGB(155, 155, 0));
     EXPECT_NEAR(arcs[1].start, kPi, 1e-12);
     EXPECT_NEAR(arcs[1].end, 2 * kPi, 1e-12);
     EXPECT_EQ(arcs[0].width, 2);
@@ -236,7 +236,7 @@ TEST(AnimatedSolution, TheFirstFrameReflectsBackAlongTheRadius) {
     const forms::DrawRecording ops = Animate(70, 50, 135);
     const Scene& s = geometry::TheScene();
     const auto red = std::find_if(ops.begin(), ops.end(), [](const DrawOp& op) {
-        return op.kind == DrawOp::Kind::Line && op.color == QColor(255, 0, 0);
+        return op.kind == DrawOp::Kind::Line && op.color == forms::RGB(255, 0, 0);
     });
     ASSERT_NE(red, ops.end());
     const double towardsA = 135 * kPi / 180;
@@ -257,7 +257,7 @@ TEST(AnimatedSolution, TheFirstFrameReflectsBackAlongTheRadius) {
 // the next one.
 TEST(AnimatedSolution, FramesAreWipedAndOnlyTheFinalPictureIsKept) {
     const forms::DrawRecording ops = Animate(70, 50, 135);
-    EXPECT_GT(LinesIn(ops, QColor(255, 0, 0)).size(), 200u);
+    EXPECT_GT(LinesIn(ops, forms::RGB(255, 0, 0)).size(), 200u);
     EXPECT_GT(OfKind(ops, DrawOp::Kind::Cls).size(), 200u);
 
     const QImage& kept = anaklasis().RetainedImage();

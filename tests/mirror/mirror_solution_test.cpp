@@ -117,8 +117,8 @@ TEST(MirrorSolution, MirrorIsDrawnAs361ChordsWithThickRadii) {
                                 return onMirror(op.x1, op.y1) && onMirror(op.x2, op.y2);
                             }),
               361);
-    const QColor towardsA(200, 100, 50), towardsB(110, 50, 110);
-    for (const QColor& colour : {towardsA, towardsB})
+    const forms::Color towardsA = forms::RGB(200, 100, 50), towardsB = forms::RGB(110, 50, 110);
+    for (const forms::Color colour : {towardsA, towardsB})
         EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                                 [&](const DrawOp& op) {
                                     return op.color == colour && op.width == 3 && op.x1 == 0 &&
@@ -139,10 +139,10 @@ TEST(MirrorSolution, InitialAngle180MakesTheCutsTheTwoHalvesAndTheFollowingAngle
     const DrawRecording ops = RedrawMirror(70, 50, 180);
     const std::vector<DrawOp> arcs = ArcsOf(ops);
     ASSERT_EQ(arcs.size(), 2u);
-    EXPECT_EQ(arcs[0].color, QColor(0, 0, 255));
+    EXPECT_EQ(arcs[0].color, forms::RGB(0, 0, 255));
     EXPECT_DOUBLE_EQ(arcs[0].start, 0);
     EXPECT_DOUBLE_EQ(arcs[0].end, kPi);
-    EXPECT_EQ(arcs[1].color, QColor(155, 155, 0));
+    EXPECT_EQ(arcs[1].color, forms::RGB(155, 155, 0));
     EXPECT_DOUBLE_EQ(arcs[1].start, kPi);
     EXPECT_DOUBLE_EQ(arcs[1].end, 2 * kPi);
     EXPECT_EQ(arcs[1].width, 2);

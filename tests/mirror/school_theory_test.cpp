@@ -35,7 +35,7 @@ bool SamePoint(double x1, double y1, double x2, double y2) {
     return std::abs(x1 - x2) < 1e-9 && std::abs(y1 - y2) < 1e-9;
 }
 
-std::vector<DrawOp> LinesFrom(const DrawRecording& ops, double x, double y, const QColor& color) {
+std::vector<DrawOp> LinesFrom(const DrawRecording& ops, double x, double y, forms::Color color) {
     std::vector<DrawOp> found;
     for (const DrawOp& line : LinesIn(ops, color))
         if (SamePoint(line.x1, line.y1, x, y))

@@ -38,7 +38,7 @@ void ShowBunch(int goniaaxona1 = 120) {
 
 bool Shown(QWidget* control) { return control->isVisibleTo(&anaklasis()); }
 
-int CountOf(const std::vector<DrawOp>& ops, const QColor& color) {
+int CountOf(const std::vector<DrawOp>& ops, forms::Color color) {
     return int(
         std::count_if(ops.begin(), ops.end(), [&](const DrawOp& op) { return op.color == color; }));
 }
@@ -262,7 +262,7 @@ TEST_F(ZoomWindow, CrossingsAreMarkedGreenOnTheMirror) {
 // What a mark is drawn with, beyond where it is.
 struct DrawnWith {
     DrawOp::Kind kind;
-    QColor color;
+    forms::Color color;
     int width, style;
     bool filled;
     bool operator==(const DrawnWith&) const = default;

@@ -3,13 +3,19 @@
 #include "forms/canvas.h"
 #include "forms/draw_recorder.h"
 
-#include <QColor>
 #include <QString>
 #include <algorithm>
 #include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
+
+namespace forms {
+// Names the colour of a failed check.
+inline void PrintTo(Color c, std::ostream* out) {
+    *out << "RGB(" << int(c.red) << ", " << int(c.green) << ", " << int(c.blue) << ")";
+}
+} // namespace forms
 
 // Tests read what the screens asked to draw, not their pixels: a picture is judged by its lines,
 // arcs and texts in the screen's own units.
@@ -51,7 +57,7 @@ inline std::vector<forms::DrawOp> OfKind(const forms::DrawRecording& ops,
 }
 
 // The lines of one colour, in drawing order.
-inline std::vector<forms::DrawOp> LinesIn(const forms::DrawRecording& ops, const QColor& color) {
+inline std::vector<forms::DrawOp> LinesIn(const forms::DrawRecording& ops, forms::Color color) {
     std::vector<forms::DrawOp> lines;
     for (const forms::DrawOp& op : OfKind(ops, forms::DrawOp::Kind::Line))
         if (op.color == color)

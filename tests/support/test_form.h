@@ -1,13 +1,14 @@
 #pragma once
 
 #include "forms/form.h"
+#include "forms/qt/qt_types.h"
 
 #include <QImage>
 
 // A bare screen of a known client size for exercising the drawing layer.
 class TestForm : public forms::Form {
   public:
-    explicit TestForm(int width = 200, int height = 100) : Form("test", Qt::white) {
+    explicit TestForm(int width = 200, int height = 100) : Form("test", forms::kWhite) {
         resize(width, height);
     }
 };
@@ -30,12 +31,12 @@ inline double ShareOf(const QColor& pixel, const QColor& color) {
 }
 
 // True when some pixel within `radius` of (x, y) carries a good share of the given colour.
-inline bool HasColorNear(const QImage& image, int x, int y, const QColor& color, int radius = 1) {
+inline bool HasColorNear(const QImage& image, int x, int y, forms::Color color, int radius = 1) {
     for (int dy = -radius; dy <= radius; ++dy)
         for (int dx = -radius; dx <= radius; ++dx) {
             const int px = x + dx, py = y + dy;
             if (px >= 0 && py >= 0 && px < image.width() && py < image.height() &&
-                ShareOf(image.pixelColor(px, py), color) > 0.3)
+                ShareOf(image.pixelColor(px, py), forms::ToQt(color)) > 0.3)
                 return true;
         }
     return false;

@@ -43,7 +43,7 @@ int FramesOf(const Animation& animation) {
     animation.frames().SetRecorder(nullptr);
     forms::FramePauseMilliseconds = kDesignedPauseMilliseconds;
     return static_cast<int>(std::count_if(ops.begin(), ops.end(), [&](const forms::DrawOp& op) {
-        return op.text.startsWith(animation.frameText);
+        return op.text.StartsWith(animation.frameText);
     }));
 }
 
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     bench::SetUpLikeTheProgram();
     // The crossing messages of the trace are answered at once: the user's reading time is not
     // the program's.
-    forms::SetMessageBoxHandler([](const QString&) {});
+    forms::SetMessageBoxHandler([](const forms::Text&) {});
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

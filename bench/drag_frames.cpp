@@ -130,7 +130,7 @@ forms::Form& OpenMirror() { return bench::OpenMirrorScreen(false); }
 
 // The composite screen at its heaviest; the messages a bar may raise on the way are answered.
 forms::Form& OpenHeaviestComposite() {
-    forms::SetMessageBoxHandler([](const QString&) {});
+    forms::SetMessageBoxHandler([](const forms::Text&) {});
     Prosegisisferas& s = prosegisisferas();
     s.HScroll3->SetValue(10);
     s.Option1->click();

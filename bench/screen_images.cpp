@@ -15,10 +15,21 @@
 
 #include <QApplication>
 #include <QDir>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+#include <typeinfo>
 
 namespace {
 
 using navigation::Transition;
+
+// The screen's class names its picture.
+QString ScreenName(const forms::Form& form) {
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(form).name(), nullptr, nullptr, nullptr), &std::free);
+    return QString::fromLatin1(name ? name.get() : typeid(form).name());
+}
 
 void saveShownPictures(const QString& dir, const QString& name) {
     QApplication::processEvents();
@@ -28,7 +39,7 @@ void saveShownPictures(const QString& dir, const QString& name) {
             form->grab().save(
                 QDir(dir).filePath(QString("%1-%2-%3.png")
                                        .arg(name, forms::ProjectorLook() ? "projector" : "designed",
-                                            form->metaObject()->className())));
+                                            ScreenName(*form))));
     }
 }
 

@@ -5,7 +5,7 @@
 #include "forms/format.h"
 #include "geometry/scene.h"
 
-#include <QCoreApplication>
+#include "forms/text.h"
 #include <cmath>
 
 using namespace forms;
@@ -35,10 +35,9 @@ void PrintEndLabel(Canvas& s, PlanePoint p, int number) {
 void DrawFirstMirrorTexts(Canvas& s, const geometry::CompositeMirror& chain, Point2 heading) {
     s.FontName = "Arial";
     s.FontSize = 8;
-    s.PrintAt(heading.x, heading.y,
-              QCoreApplication::translate("Prosegisisferas", "Show incident and"));
+    s.PrintAt(heading.x, heading.y, forms::Translate("Prosegisisferas", "Show incident and"));
     s.PrintAt(heading.x, heading.y - 3,
-              QCoreApplication::translate("Prosegisisferas", "reflected rays from:"));
+              forms::Translate("Prosegisisferas", "reflected rays from:"));
     s.FontSize = 6;
     PrintEndLabel(s, chain.a0, 0);
     s.FontSize = 10;

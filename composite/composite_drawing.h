@@ -3,7 +3,7 @@
 #include "forms/canvas.h"
 #include "geometry/composite_mirror.h"
 
-#include <QString>
+#include "forms/text.h"
 
 // Drawing steps shared by the mirrors and their rays, in the screen's user units.
 namespace composite {

@@ -18,16 +18,16 @@ using namespace forms;
 namespace {
 
 const char* const kLaterMirrorCaptions[] = {
-    QT_TRANSLATE_NOOP("Prosegisisferas", "second mirror"),
-    QT_TRANSLATE_NOOP("Prosegisisferas", "third mirror"),
-    QT_TRANSLATE_NOOP("Prosegisisferas", "fourth mirror"),
-    QT_TRANSLATE_NOOP("Prosegisisferas", "fifth mirror"),
-    QT_TRANSLATE_NOOP("Prosegisisferas", "sixth mirror"),
-    QT_TRANSLATE_NOOP("Prosegisisferas", "seventh mirror"),
-    QT_TRANSLATE_NOOP("Prosegisisferas", "eight mirror"),
-    QT_TRANSLATE_NOOP("Prosegisisferas", "ninth mirror"),
-    QT_TRANSLATE_NOOP("Prosegisisferas", "tenth mirror"),
-    QT_TRANSLATE_NOOP("Prosegisisferas", "eleventh mirror")};
+    FORMS_TRANSLATE_NOOP("Prosegisisferas", "second mirror"),
+    FORMS_TRANSLATE_NOOP("Prosegisisferas", "third mirror"),
+    FORMS_TRANSLATE_NOOP("Prosegisisferas", "fourth mirror"),
+    FORMS_TRANSLATE_NOOP("Prosegisisferas", "fifth mirror"),
+    FORMS_TRANSLATE_NOOP("Prosegisisferas", "sixth mirror"),
+    FORMS_TRANSLATE_NOOP("Prosegisisferas", "seventh mirror"),
+    FORMS_TRANSLATE_NOOP("Prosegisisferas", "eight mirror"),
+    FORMS_TRANSLATE_NOOP("Prosegisisferas", "ninth mirror"),
+    FORMS_TRANSLATE_NOOP("Prosegisisferas", "tenth mirror"),
+    FORMS_TRANSLATE_NOOP("Prosegisisferas", "eleventh mirror")};
 
 constexpr double kBoxLeft = 9360, kBoxWidth = 1455, kBoxHeight = 375;
 constexpr double kFirstBoxTop = 960, kBoxRowHeight = 360;
@@ -144,18 +144,18 @@ void Prosegisisferas::Load() {
     ShowMaximumMirrors();
 }
 
-QString Prosegisisferas::PictureCaption() const {
+forms::Text Prosegisisferas::PictureCaption() const {
     return tr("Initial angle %1°, mirror angle %2°, mirrors at most: %3")
-        .arg(HScroll1->Value())
-        .arg(HScroll2->Value())
-        .arg(HScroll3->Value());
+        .Arg(HScroll1->Value())
+        .Arg(HScroll2->Value())
+        .Arg(HScroll3->Value());
 }
 
 void Prosegisisferas::ShowInitialAngle() {
     Label1->SetCaption(tr("INITIAL ANGLE= ") + Format(HScroll1->Value(), "0.0"));
 }
 
-void Prosegisisferas::ShowMirrorAngle(const QString& caption) {
+void Prosegisisferas::ShowMirrorAngle(const forms::Text& caption) {
     Label2->SetCaption(caption + Format(HScroll2->Value(), "0.0"));
 }
 

@@ -11,7 +11,7 @@
 // largest number of mirrors, the side the chain grows on, the parabolas and the rays of single
 // mirrors. Every change rebuilds the whole picture.
 class Prosegisisferas : public forms::Form {
-    Q_OBJECT
+    FORMS_TR_FUNCTIONS(Prosegisisferas)
 
   public:
     // zeropoint(10) is "first mirror"; zeropoint(k) belongs to mirror k + 1.
@@ -19,7 +19,7 @@ class Prosegisisferas : public forms::Form {
 
     Prosegisisferas();
     void Load() override;
-    QString PictureCaption() const override;
+    forms::Text PictureCaption() const override;
 
     // Places the screen over the display, builds the chain of mirrors for the controls' values
     // and draws it with the rays and parabolas asked for over whatever the screen shows. When E
@@ -51,7 +51,7 @@ class Prosegisisferas : public forms::Form {
     void AddZeropoints();
     void AttachHandlers();
     void ShowInitialAngle();
-    void ShowMirrorAngle(const QString& caption);
+    void ShowMirrorAngle(const forms::Text& caption);
     void ShowMaximumMirrors();
     void Rebuild();
 

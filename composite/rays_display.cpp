@@ -4,7 +4,7 @@
 #include "forms/colors.h"
 #include "geometry/composite_rays.h"
 
-#include <QCoreApplication>
+#include "forms/text.h"
 #include <algorithm>
 #include <cmath>
 
@@ -88,15 +88,10 @@ void AddedMirrorRays(forms::Canvas& s, const CompositeMirror& chain, int i) {
 void PrintParabolaLegend(forms::Canvas& s, double clearX) {
     s.FontSize = 8;
     const double x = std::max(42.0, clearX);
-    s.PrintAt(
-        x, 38,
-        QCoreApplication::translate("Prosegisisferas", "Pink Parabola has as focal point (E+D)/2"));
-    s.PrintAt(
-        x, 34,
-        QCoreApplication::translate("Prosegisisferas", "Orange  Parabola has as focal point D"));
-    s.PrintAt(
-        x, 30,
-        QCoreApplication::translate("Prosegisisferas", "Black Parabola has as focal point E"));
+    s.PrintAt(x, 38,
+              forms::Translate("Prosegisisferas", "Pink Parabola has as focal point (E+D)/2"));
+    s.PrintAt(x, 34, forms::Translate("Prosegisisferas", "Orange  Parabola has as focal point D"));
+    s.PrintAt(x, 30, forms::Translate("Prosegisisferas", "Black Parabola has as focal point E"));
 }
 
 void DrawParabolas(forms::Canvas& s, const CompositeMirror& chain, double legendClearX) {

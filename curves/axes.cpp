@@ -20,7 +20,7 @@ struct Axes {
 
 // On a small display the screen's buttons stand over the top of the axes, where a label would
 // hide under them.
-void Label(const Axes& a, double x, double y, const QString& text) {
+void Label(const Axes& a, double x, double y, const forms::Text& text) {
     if (!a.surface.TextBox(x, y, text).intersects(a.keepClear))
         a.surface.PrintAt(x, y, text);
 }
@@ -57,7 +57,7 @@ void TickOnVerticalAxis(const Axes& a, double q) {
     a.surface.Line(-a.sx / 5, q, a.xmin, q);
 }
 
-void PositiveHorizontalSide(const Axes& a, const QString& fx) {
+void PositiveHorizontalSide(const Axes& a, std::string_view fx) {
     double x = 0;
     for (int k = 1; x < a.xmax; ++k) {
         x = (k - 1) * a.sx;
@@ -70,7 +70,7 @@ void PositiveHorizontalSide(const Axes& a, const QString& fx) {
 
 // The position moves on only with the even passes, so the tick at 0 comes twice and the
 // ticks fall on even multiples of the step, as on the positive side.
-void NegativeHorizontalSide(const Axes& a, const QString& fx) {
+void NegativeHorizontalSide(const Axes& a, std::string_view fx) {
     double x = 0;
     for (int k = 0; x > a.xmin; ++k) {
         if (k % 2 == 0) {
@@ -83,7 +83,7 @@ void NegativeHorizontalSide(const Axes& a, const QString& fx) {
 }
 
 // Labels above the axis hang a step above their ticks, those below it from their ticks.
-void VerticalSide(const Axes& a, const QString& fy, int direction, double limit,
+void VerticalSide(const Axes& a, std::string_view fy, int direction, double limit,
                   double labelRaise) {
     double y = 0;
     for (int k = 1; direction > 0 ? y < limit : y > limit; ++k) {
@@ -99,7 +99,7 @@ void VerticalSide(const Axes& a, const QString& fy, int direction, double limit,
 } // namespace
 
 void DrawAxes(Canvas& surface, double xmax, double xmin, double ymax, double ymin,
-              const QString& fx, const QString& fy, const QRectF& keepClear) {
+              std::string_view fx, std::string_view fy, const QRectF& keepClear) {
     if (ymax * ymin <= 0)
         surface.Line(xmin, 0, xmax, 0);
     else

@@ -14,7 +14,7 @@ Etiketa::Etiketa() : Form(tr("LEGEND"), forms::kWhite, Frame::Companion) {
     setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
-QString Etiketa::PictureCaption() const { return curves::SceneCaption(); }
+forms::Text Etiketa::PictureCaption() const { return curves::SceneCaption(); }
 
 Etiketa& etiketa() {
     static LazyScreen<Etiketa> screen;

@@ -4,11 +4,11 @@
 
 // The legend window: the meaning of the colours of the curves or of the angle diagram.
 class Etiketa : public forms::Form {
-    Q_OBJECT
+    FORMS_TR_FUNCTIONS(Etiketa)
 
   public:
     Etiketa();
-    QString PictureCaption() const override;
+    forms::Text PictureCaption() const override;
 };
 
 Etiketa& etiketa();

@@ -9,7 +9,7 @@
 #include "geometry/cut_sweep.h"
 #include "geometry/scene.h"
 
-#include <QCoreApplication>
+#include "forms/text.h"
 #include <cmath>
 #include <deque>
 #include <numbers>
@@ -83,7 +83,7 @@ void DrawSample(Parastasi& diagram, const Scene& s, int angle) {
     diagram.Line1.SetEnds(s.bx, s.by, px, py);
     diagram.CurrentX = 0;
     diagram.CurrentY = 0;
-    diagram.Print(QStringLiteral("θ=") + Format(angle, "0"));
+    diagram.Print(forms::Text("θ=") + Format(angle, "0"));
 }
 
 // The drawing window as the trace found it, for a trace the user stops: it leaves the screens
@@ -142,8 +142,7 @@ forms::Animation FollowTheCurves(CurveTrace t) {
         for (const double angle : reached) {
             diagram.Circle(0, 0, s.radius);
             co_await forms::Message(
-                QCoreApplication::translate("Simianaklasis",
-                                            "Angle at which the two points are joined= ") +
+                forms::Translate("Simianaklasis", "Angle at which the two points are joined= ") +
                 Format(angle, "0"));
         }
         DrawSample(diagram, s, s.curveTheta[i]);

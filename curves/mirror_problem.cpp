@@ -4,30 +4,30 @@
 #include "geometry/scene.h"
 #include "navigation/navigation.h"
 
-#include <QCoreApplication>
+#include "forms/text.h"
 #include <cmath>
 
 namespace curves {
 namespace {
 struct MirrorProblem {
-    Q_DECLARE_TR_FUNCTIONS(MirrorProblem)
+    FORMS_TR_FUNCTIONS(MirrorProblem)
 };
 } // namespace
 
-QString MirrorCaption(int aPercent, int angleDegrees, int bPercent, int pointCount) {
-    const QString points = pointCount == 1
-                               ? MirrorProblem::tr("1 reflection point")
-                               : MirrorProblem::tr("%1 reflection points").arg(pointCount);
+forms::Text MirrorCaption(int aPercent, int angleDegrees, int bPercent, int pointCount) {
+    const forms::Text points = pointCount == 1
+                                   ? MirrorProblem::tr("1 reflection point")
+                                   : MirrorProblem::tr("%1 reflection points").Arg(pointCount);
     return MirrorProblem::tr("A = %1 % of R at %2°, B = %3 % of R: %4")
-        .arg(aPercent)
-        .arg(angleDegrees)
-        .arg(bPercent)
-        .arg(points);
+        .Arg(aPercent)
+        .Arg(angleDegrees)
+        .Arg(bPercent)
+        .Arg(points);
 }
 
 // The scene keeps A as coordinates; its angle is read from them, since the composite screen
 // writes an initial angle of its own into the scene.
-QString SceneCaption() {
+forms::Text SceneCaption() {
     const geometry::Scene& scene = geometry::TheScene();
     const double radius = scene.radius == 0 ? 1 : scene.radius;
     const int angle = qRound(std::atan2(scene.ay, scene.ax) * 180 / (4 * std::atan(1.0)));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "forms/text.h"
 
 namespace forms {
 class Form;
@@ -11,9 +11,9 @@ class Form;
 namespace curves {
 
 // For example "A = 70 % of R at 135°, B = 50 % of R: 2 reflection points".
-QString MirrorCaption(int aPercent, int angleDegrees, int bPercent, int pointCount);
+forms::Text MirrorCaption(int aPercent, int angleDegrees, int bPercent, int pointCount);
 // The same, read back from the shared scene, for screens without the mirror's scroll bars.
-QString SceneCaption();
+forms::Text SceneCaption();
 
 // F1 on the screen then opens the explanations of the concave mirror.
 void ExplainWithMirrorExplanations(forms::Form& screen);

@@ -16,7 +16,7 @@ Parastasi::Parastasi()
     setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
-QString Parastasi::PictureCaption() const { return curves::SceneCaption(); }
+forms::Text Parastasi::PictureCaption() const { return curves::SceneCaption(); }
 
 void Parastasi::HideTracingLines() {
     for (LineControl* line : {&Line1, &Line2, &Line3}) {

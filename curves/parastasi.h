@@ -6,11 +6,11 @@
 
 // The small drawing window of the mirror beside the curves and the concave-mirror screens.
 class Parastasi : public forms::Form {
-    Q_OBJECT
+    FORMS_TR_FUNCTIONS(Parastasi)
 
   public:
     Parastasi();
-    QString PictureCaption() const override;
+    forms::Text PictureCaption() const override;
 
     forms::LineControl& Line1; // from B to the point under examination
     forms::LineControl& Line2; // from A to that point

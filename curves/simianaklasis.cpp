@@ -101,7 +101,7 @@ Simianaklasis::Simianaklasis() : Form(tr("CURVES FOR THE ANGLES"), forms::kWhite
     Command5->OnClick([this] { Command5_Click(); });
 }
 
-QString Simianaklasis::PictureCaption() const { return curves::SceneCaption(); }
+forms::Text Simianaklasis::PictureCaption() const { return curves::SceneCaption(); }
 
 QRectF Simianaklasis::ButtonRow() const {
     QRect row;

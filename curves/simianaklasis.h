@@ -7,11 +7,11 @@
 
 // The curves screen: the two angle curves with the commands that lead on to the mirror.
 class Simianaklasis : public forms::Form {
-    Q_OBJECT
+    FORMS_TR_FUNCTIONS(Simianaklasis)
 
   public:
     Simianaklasis();
-    QString PictureCaption() const override;
+    forms::Text PictureCaption() const override;
 
     std::array<forms::ShapeControl*, 3> Shape1; // covered by "Total number of point"
     forms::CommandButton* Command2;

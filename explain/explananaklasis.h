@@ -8,7 +8,7 @@
 // The explanations of the concave mirror: five texts, the last without a heading of its own,
 // written by whoever opens it.
 class Explananaklasis : public forms::Form {
-    Q_OBJECT
+    FORMS_TR_FUNCTIONS(Explananaklasis)
 
   public:
     Explananaklasis();

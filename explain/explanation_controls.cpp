@@ -10,7 +10,7 @@ QFont TimesNewRoman(double pointSize, bool bold) {
     return forms::DesignedFont("Times New Roman", pointSize, bold);
 }
 
-forms::Label* AddHeading(forms::Form& form, const QString& caption, const forms::Place& place,
+forms::Label* AddHeading(forms::Form& form, const forms::Text& caption, const forms::Place& place,
                          const QFont& font) {
     forms::Label* heading =
         forms::AddLabel(form, caption, place, {font, forms::WindowBackground()});
@@ -19,7 +19,7 @@ forms::Label* AddHeading(forms::Form& form, const QString& caption, const forms:
     return heading;
 }
 
-forms::TextBox* AddExplanationBox(forms::Form& form, const QString& designText,
+forms::TextBox* AddExplanationBox(forms::Form& form, const forms::Text& designText,
                                   const forms::Place& place, const QFont& font) {
     forms::TextBox* box = forms::AddTextBox(form, place, font);
     box->SetText(designText);

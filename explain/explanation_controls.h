@@ -9,11 +9,11 @@ namespace explanation_controls {
 QFont TimesNewRoman(double pointSize, bool bold = false);
 
 // A heading on the screen's own white, kept beneath the text boxes it may overlap.
-forms::Label* AddHeading(forms::Form& form, const QString& caption, const forms::Place& place,
+forms::Label* AddHeading(forms::Form& form, const forms::Text& caption, const forms::Place& place,
                          const QFont& font);
 
 // A locked box whose text wraps at its width and that shows no scroll bars.
-forms::TextBox* AddExplanationBox(forms::Form& form, const QString& designText,
+forms::TextBox* AddExplanationBox(forms::Form& form, const forms::Text& designText,
                                   const forms::Place& place, const QFont& font);
 
 // The window offers no maximising: GNOME maximises a window that appears with more than four

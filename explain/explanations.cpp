@@ -5,7 +5,7 @@
 #include "explain/explanation_texts.h"
 #include "explain/sxoliasferas.h"
 
-#include <QCoreApplication>
+#include "forms/text.h"
 
 #include <iterator>
 
@@ -13,7 +13,7 @@ using namespace explanation_texts;
 
 namespace {
 void Write(forms::TextBox& box, const char* text) {
-    box.SetText(QCoreApplication::translate("explanation_texts", text));
+    box.SetText(forms::Translate("explanation_texts", text));
 }
 } // namespace
 

@@ -5,7 +5,7 @@
 
 // The explanations of the composite mirror: four headed texts, written by whoever opens it.
 class Sxoliasferas : public forms::Form {
-    Q_OBJECT
+    FORMS_TR_FUNCTIONS(Sxoliasferas)
 
   public:
     Sxoliasferas();

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QString>
+#include "forms/text.h"
+
 #include <coroutine>
 #include <exception>
 #include <utility>
@@ -70,13 +71,13 @@ inline void Start(Animation animation) { (void)animation; }
 // Awaited, shows the prompt in a message box and goes on once the user has answered it.
 class Message {
   public:
-    explicit Message(QString prompt) : prompt_(std::move(prompt)) {}
+    explicit Message(Text prompt) : prompt_(std::move(prompt)) {}
     bool await_ready() const noexcept { return false; }
     bool await_suspend(std::coroutine_handle<> waiting);
     void await_resume() const noexcept {}
 
   private:
-    QString prompt_;
+    Text prompt_;
 };
 
 // For tests and benchmarks: runs the event loop until no animation is left running.

@@ -83,7 +83,9 @@ Window Canvas::visibleWindow(double marginPixels) const {
     return {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)};
 }
 
-QFont Canvas::currentFont() const { return DesignedFont(FontName, FontSize, FontBold, FontItalic); }
+QFont Canvas::currentFont() const {
+    return DesignedFont(QString::fromStdString(FontName), FontSize, FontBold, FontItalic);
+}
 
 QFont Canvas::fontInLook(const QFont& designed) const {
     QFont font = designed;
@@ -547,7 +549,7 @@ bool Canvas::placeText(const Mark& mark) {
         return true;
     const auto boxAt = [this, mark](double growth) { return textBoxOf(mark, growth); };
     if (!texts_.Place(
-            boxAt, mark.op.text.trimmed().isEmpty(), [this] { return controlBoxes(); },
+            boxAt, ToQt(mark.op.text).trimmed().isEmpty(), [this] { return controlBoxes(); },
             QSizeF(clientPixels())))
         return false;
     textsChanged();
@@ -576,7 +578,7 @@ QRectF Canvas::textBoxOf(const Mark& mark, double growth) {
     return moved;
 }
 
-void Canvas::PrintLabel(double x, double y, const QString& text, double centreX, double centreY,
+void Canvas::PrintLabel(double x, double y, const Text& text, double centreX, double centreY,
                         double radius) {
     Mark mark =
         markOf({.kind = DrawOp::Kind::Print, .x1 = x, .y1 = y, .color = ForeColor, .text = text});
@@ -584,22 +586,21 @@ void Canvas::PrintLabel(double x, double y, const QString& text, double centreX,
     draw(std::move(mark));
 }
 
-QRectF Canvas::TextBox(double x, double y, const QString& text) {
+QRectF Canvas::TextBox(double x, double y, const Text& text) {
     return textBox(x, y, text, currentFont(), textGrowth());
 }
 
-QRectF Canvas::textBox(double x, double y, const QString& text, const QFont& designed,
-                       double growth) {
+QRectF Canvas::textBox(double x, double y, const Text& text, const QFont& designed, double growth) {
     if (!finite(x, y))
         return {};
     fitImagesToClient(); // the image's resolution sets the text's size
     QFont font = designed;
     font.setPointSizeF(designed.pointSizeF() * growth);
     const QFontMetricsF metrics(font, &raster_.ScreenAsIs());
-    return {ToPixel(x, y), QSizeF(metrics.horizontalAdvance(text), metrics.height())};
+    return {ToPixel(x, y), QSizeF(metrics.horizontalAdvance(ToQt(text)), metrics.height())};
 }
 
-void Canvas::Print(const QString& text) {
+void Canvas::Print(const Text& text) {
     draw(markOf({.kind = DrawOp::Kind::Print,
                  .x1 = CurrentX,
                  .y1 = CurrentY,
@@ -620,14 +621,14 @@ void Canvas::drawText(const Mark& mark) {
     const QFontMetricsF metrics(font, &raster_.ScreenAsIs());
     paint([font, color = ToQt(colorInLook(op.color)),
            at = textBoxOf(mark, textGrowth()).topLeft() + QPointF(0, metrics.ascent()),
-           text = op.text](QPainter& p) {
+           text = ToQt(op.text)](QPainter& p) {
         p.setFont(font);
         p.setPen(color);
         p.drawText(at, text);
     });
 }
 
-void Canvas::PrintAt(double x, double y, const QString& text) {
+void Canvas::PrintAt(double x, double y, const Text& text) {
     CurrentX = x;
     CurrentY = y;
     Print(text);

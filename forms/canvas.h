@@ -12,9 +12,9 @@
 #include <QImage>
 #include <QLineF>
 #include <QPen>
-#include <QString>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QPainter;
@@ -63,7 +63,7 @@ class Canvas {
     int DrawStyle = Solid;
     int FillStyle = FillTransparent;
     Color FillColor = kBlack;
-    QString FontName = "MS Sans Serif";
+    std::string FontName = "MS Sans Serif";
     double FontSize = 8.25;
     bool FontBold = false;
     bool FontItalic = false;
@@ -105,16 +105,16 @@ class Canvas {
     // projector look alone.
     enum class SpotShown { InBothLooks, InProjectorLook };
     void Spot(double x, double y, Color color, SpotShown shown = SpotShown::InBothLooks);
-    void Print(const QString& text);
+    void Print(const Text& text);
     // Print with the top-left corner at (x, y): CurrentX = x, CurrentY = y, then Print.
-    void PrintAt(double x, double y, const QString& text);
+    void PrintAt(double x, double y, const Text& text);
     // A label printed at (x, y) as PrintAt prints it; where the look grows it, it keeps off the
     // circle of the given radius round (centreX, centreY): the point's ring, or the mirror a
     // point lies on.
-    void PrintLabel(double x, double y, const QString& text, double centreX, double centreY,
+    void PrintLabel(double x, double y, const Text& text, double centreX, double centreY,
                     double radius);
     // The box, in client pixels, that Print would fill with the text at (x, y) in the current font.
-    QRectF TextBox(double x, double y, const QString& text);
+    QRectF TextBox(double x, double y, const Text& text);
     // Where the texts drawn since the last Cls stand, in client pixels, as large as drawn.
     std::vector<QRectF> TextBoxes() const;
     void Cls();
@@ -179,7 +179,7 @@ class Canvas {
     std::optional<QPointF> dotPixel(double x, double y, double across) const;
     void drawText(const Mark& mark);
     QFont fontInLook(const QFont& designed) const;
-    QRectF textBox(double x, double y, const QString& text, const QFont& designed, double growth);
+    QRectF textBox(double x, double y, const Text& text, const QFont& designed, double growth);
     double textGrowth() const { return texts_.Growth(); }
     bool placeText(const Mark& mark);
     QRectF textBoxOf(const Mark& mark, double growth);

@@ -149,8 +149,8 @@ void ReleaseHeldScrollBar() {
     QCoreApplication::sendEvent(heldBar, &release);
 }
 
-CheckBox::CheckBox(Form& form, const QString& caption, const Place& place)
-    : Control(caption, &form) {
+CheckBox::CheckBox(Form& form, const Text& caption, const Place& place)
+    : Control(ToQt(caption), &form) {
     runOnSignal(this, &QCheckBox::toggled, onClick_);
     placed(this, place);
 }
@@ -172,7 +172,7 @@ void CheckBox::paintEvent(QPaintEvent*) {
     drawFocusMark(p, *this, rect());
 }
 
-CommandButton::CommandButton(const QString& caption, Form& form) : Control(caption, &form) {
+CommandButton::CommandButton(const Text& caption, Form& form) : Control(ToQt(caption), &form) {
     runOnSignal(this, &QPushButton::clicked, onClick_);
     // Enter presses a focused button, as Space does, although the screens are not dialogs.
     setAutoDefault(true);
@@ -191,8 +191,7 @@ void CommandButton::paintEvent(QPaintEvent*) {
     drawFocusMark(p, *this, rect());
 }
 
-CommandButton* AddButton(Form& form, const QString& caption, const Place& place,
-                         const QFont& font) {
+CommandButton* AddButton(Form& form, const Text& caption, const Place& place, const QFont& font) {
     auto* button = placed(new CommandButton(caption, form), place);
     button->setFont(onDisplay(font));
     return button;
@@ -209,16 +208,16 @@ void CommandButton::SetFaceColor(Color color) {
                       .arg(ToQt(color).name()));
 }
 
-OptionButton::OptionButton(const QString& caption, Form& form) : Control(caption, &form) {
+OptionButton::OptionButton(const Text& caption, Form& form) : Control(ToQt(caption), &form) {
     runOnSignal(this, &QRadioButton::clicked, onClick_);
 }
 
-OptionButton* AddOptionButton(Form& form, const QString& caption, const Place& place) {
+OptionButton* AddOptionButton(Form& form, const Text& caption, const Place& place) {
     return placed(new OptionButton(caption, form), place);
 }
 
-Label* AddLabel(Form& form, const QString& text, const Place& place, const LabelStyle& style) {
-    auto* label = placed(new Label(text, &form), place);
+Label* AddLabel(Form& form, const Text& text, const Place& place, const LabelStyle& style) {
+    auto* label = placed(new Label(ToQt(text), &form), place);
     label->setFont(onDisplay(style.font));
     label->setWordWrap(true);
     label->setAlignment(style.alignment);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "forms/colors.h"
+#include "forms/qt/qt_types.h"
+#include "forms/text.h"
 
 #include <QCheckBox>
 #include <QFont>
@@ -37,7 +39,7 @@ template <class Widget> class Control : public Widget {
     bool Visible() const { return this->isVisibleTo(this->parentWidget()); }
     void SetVisible(bool visible) { this->setVisible(visible); }
     // What a screen reader calls a control that has no caption of its own.
-    void SetAccessibleName(const QString& name) { this->setAccessibleName(name); }
+    void SetAccessibleName(const Text& name) { this->setAccessibleName(ToQt(name)); }
     // Where the control stands on its form, in client pixels.
     QRect PixelPlace() const { return this->geometry(); }
 };
@@ -71,7 +73,7 @@ class ScrollBar : public Control<QScrollBar> {
 // instead of being cut off.
 class CheckBox : public Control<QCheckBox> {
   public:
-    CheckBox(Form& form, const QString& caption, const Place& place);
+    CheckBox(Form& form, const Text& caption, const Place& place);
     int Value() const { return isChecked() ? 1 : 0; }
     void SetValue(int v) { setChecked(v != 0); }
     void OnClick(Handler handler) { onClick_ = std::move(handler); }
@@ -88,9 +90,9 @@ class CheckBox : public Control<QCheckBox> {
 // Click fires when the user presses it and when code calls Click.
 class CommandButton : public Control<QPushButton> {
   public:
-    CommandButton(const QString& caption, Form& form);
-    QString Caption() const { return text(); }
-    void SetCaption(const QString& caption) { setText(caption); }
+    CommandButton(const Text& caption, Form& form);
+    Text Caption() const { return FromQt(text()); }
+    void SetCaption(const Text& caption) { setText(ToQt(caption)); }
     void Click() { click(); }
     void OnClick(Handler handler) { onClick_ = std::move(handler); }
     // Esc presses the button from anywhere on its form, as it does a Cancel button.
@@ -109,7 +111,7 @@ class CommandButton : public Control<QPushButton> {
 // the user chooses it, not when code sets Checked.
 class OptionButton : public Control<QRadioButton> {
   public:
-    OptionButton(const QString& caption, Form& form);
+    OptionButton(const Text& caption, Form& form);
     bool Checked() const { return isChecked(); }
     void SetChecked(bool checked) { setChecked(checked); }
     void OnClick(Handler handler) { onClick_ = std::move(handler); }
@@ -121,20 +123,20 @@ class OptionButton : public Control<QRadioButton> {
 class Label : public Control<QLabel> {
   public:
     using Control::Control;
-    QString Caption() const { return text(); }
-    void SetCaption(const QString& caption) { setText(caption); }
+    Text Caption() const { return FromQt(text()); }
+    void SetCaption(const Text& caption) { setText(ToQt(caption)); }
 };
 
-CommandButton* AddButton(Form& form, const QString& caption, const Place& place,
+CommandButton* AddButton(Form& form, const Text& caption, const Place& place,
                          const QFont& font = DefaultControlFont());
-OptionButton* AddOptionButton(Form& form, const QString& caption, const Place& place);
-Label* AddLabel(Form& form, const QString& text, const Place& place,
+OptionButton* AddOptionButton(Form& form, const Text& caption, const Place& place);
+Label* AddLabel(Form& form, const Text& text, const Place& place,
                 const LabelStyle& style = {DefaultControlFont(), std::nullopt});
 // A multi-line text box the user can read and scroll but not change.
 class TextBox : public Control<QPlainTextEdit> {
   public:
     using Control::Control;
-    void SetText(const QString& text) { setPlainText(text); }
+    void SetText(const Text& text) { setPlainText(ToQt(text)); }
 };
 TextBox* AddTextBox(Form& form, const Place& place, const QFont& font);
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "forms/colors.h"
+#include "forms/text.h"
 
 #include <QRectF>
-#include <QString>
 #include <vector>
 
 namespace forms {
@@ -22,7 +22,7 @@ struct DrawOp {
     int style = 0;
     bool filled = false;
     bool projectorOnly = false; // Spot
-    QString text;
+    Text text;
     QRectF bounds; // Print: the text's box in the form's client pixels, for layout checks
 };
 

@@ -16,9 +16,9 @@
 
 namespace forms {
 
-Form::Form(const QString& caption, Color background, Frame frame)
+Form::Form(const Text& caption, Color background, Frame frame)
     : frame_(frame), menu_(menuMaker_ ? menuMaker_(*this) : nullptr) {
-    setWindowTitle(caption);
+    setWindowTitle(ToQt(caption));
     // The screens never share a parent: each is a window of its own, as designed. A companion is
     // a tool window: no task-bar entry, and the window manager keeps it with its screen.
     const bool companion = frame == Frame::Companion || frame == Frame::BorderlessCompanion;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "forms/canvas.h"
+#include "forms/qt/qt_types.h"
+#include "forms/text.h"
 
 #include <QEvent>
 #include <QPointer>
@@ -38,7 +40,7 @@ class Form : public QWidget, public Canvas {
     Q_OBJECT
 
   public:
-    Form(const QString& caption, Color background, Frame frame = Frame::Bordered);
+    Form(const Text& caption, Color background, Frame frame = Frame::Bordered);
     ~Form() override;
 
     virtual void Load() {}
@@ -87,7 +89,7 @@ class Form : public QWidget, public Canvas {
 
     // What the picture shows, written under it when it leaves the program; the window title
     // unless the screen says more.
-    virtual QString PictureCaption() const { return windowTitle(); }
+    virtual Text PictureCaption() const { return FromQt(windowTitle()); }
     bool HasPicture() const { return hasDrawn(); }
     // The line controls, drawn in client pixels onto a picture of the screen.
     void PaintLines(QPainter& painter) const;

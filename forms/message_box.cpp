@@ -1,6 +1,7 @@
 #include "forms/message_box.h"
 
 #include "forms/held_scroll_bar.h"
+#include "forms/qt/qt_types.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -13,8 +14,8 @@ namespace {
 // A title bar holds the window's icon and its buttons beside the title: some five button widths.
 constexpr int kTitleBarButtonsPixels = 5 * 24;
 
-std::function<void(const QString&)>& handler() {
-    static std::function<void(const QString&)> instance;
+std::function<void(const Text&)>& handler() {
+    static std::function<void(const Text&)> instance;
     return instance;
 }
 
@@ -42,11 +43,9 @@ QWidget* OwnerWindow() {
 
 } // namespace
 
-QString MessageBoxTitle() {
-    return QCoreApplication::translate("forms::MsgBox", "Verantes Mirrors");
-}
+Text MessageBoxTitle() { return Translate("forms::MsgBox", "Verantes Mirrors"); }
 
-void MsgBox(const QString& prompt, std::function<void()> then) {
+void MsgBox(const Text& prompt, std::function<void()> then) {
     ReleaseHeldScrollBar();
     if (handler()) {
         handler()(prompt);
@@ -57,8 +56,8 @@ void MsgBox(const QString& prompt, std::function<void()> then) {
     // A child of the screen that opened it, so that window managers keep it above that screen.
     // That screen may close while the box is open and take the box with it, unanswered: then
     // nothing waits for it any more.
-    auto* box = new QMessageBox(QMessageBox::NoIcon, MessageBoxTitle(), prompt, QMessageBox::Ok,
-                                OwnerWindow());
+    auto* box = new QMessageBox(QMessageBox::NoIcon, ToQt(MessageBoxTitle()), ToQt(prompt),
+                                QMessageBox::Ok, OwnerWindow());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     MakeRoomForTitle(*box);
@@ -67,6 +66,6 @@ void MsgBox(const QString& prompt, std::function<void()> then) {
     box->show();
 }
 
-void SetMessageBoxHandler(std::function<void(const QString&)> h) { handler() = std::move(h); }
+void SetMessageBoxHandler(std::function<void(const Text&)> h) { handler() = std::move(h); }
 
 } // namespace forms

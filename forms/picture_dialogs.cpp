@@ -2,6 +2,7 @@
 
 #include "forms/held_scroll_bar.h"
 #include "forms/message_box.h"
+#include "forms/qt/qt_types.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -67,7 +68,7 @@ class PictureFileDialog : public QFileDialog {
         // save under a part of what was typed, so such a name is refused before it is read.
         if (const auto* name = findChild<QLineEdit*>("fileNameEdit");
             name && name->text().contains('"')) {
-            MsgBox(tr("A file name cannot contain double quotes (\")."));
+            MsgBox(FromQt(tr("A file name cannot contain double quotes (\").")));
             return;
         }
         QFileDialog::accept();

@@ -5,6 +5,7 @@
 #include "forms/picture_dialogs.h"
 #include "forms/picture_output.h"
 #include "forms/projector_look.h"
+#include "forms/qt/qt_types.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -77,8 +78,8 @@ void PictureMenu::savePicture() {
     const QString path = AskPicturePath(&form_);
     QString reason;
     if (!path.isEmpty() && !WritePicture(form_, path, reason))
-        MsgBox(tr("The picture could not be saved as %1:\n%2")
-                   .arg(QDir::toNativeSeparators(path), reason));
+        MsgBox(FromQt(tr("The picture could not be saved as %1:\n%2")
+                          .arg(QDir::toNativeSeparators(path), reason)));
 }
 
 void PictureMenu::printPicture() {
@@ -94,10 +95,10 @@ void PictureMenu::switchLook() { SetProjectorLook(!ProjectorLook()); }
 void PictureMenu::showExplanations() { form_.ShowExplanations(); }
 
 void PictureMenu::showAbout() {
-    MsgBox(QStringLiteral("Verantes Mirrors " VERANTES_VERSION "\n\n") +
-           tr("A drawing aid for the physics classroom: reflection in concave and composite "
-              "spherical mirrors.") +
-           "\n\n" + tr("Licence: MIT (Expat)"));
+    MsgBox(FromQt(QStringLiteral("Verantes Mirrors " VERANTES_VERSION "\n\n") +
+                  tr("A drawing aid for the physics classroom: reflection in concave and "
+                     "composite spherical mirrors.") +
+                  "\n\n" + tr("Licence: MIT (Expat)")));
 }
 
 } // namespace forms

@@ -40,7 +40,7 @@ void paintCaption(const Form& form, QPainter& painter, const QPaintDevice& devic
     painter.fillRect(band, Qt::white);
     painter.setPen(Qt::black);
     painter.setFont(captionFont());
-    painter.drawText(band, Qt::AlignCenter | Qt::TextWordWrap, form.PictureCaption());
+    painter.drawText(band, Qt::AlignCenter | Qt::TextWordWrap, ToQt(form.PictureCaption()));
 }
 
 // The marks drawn again as vectors: lines stay lines at any size.
@@ -65,7 +65,7 @@ QByteArray svgDocument(Form& form) {
     svg.setSize(size.toSize());
     svg.setViewBox(QRectF(QPointF(0, 0), size));
     svg.setTitle(form.windowTitle());
-    svg.setDescription(form.PictureCaption());
+    svg.setDescription(ToQt(form.PictureCaption()));
     {
         QPainter painter(&svg);
         paintVectorPicture(form, painter, svg);

@@ -5,7 +5,7 @@
 
 // The introduction: names the two reflection problems and opens either of them.
 class Eisagogiki : public forms::Form {
-    Q_OBJECT
+    FORMS_TR_FUNCTIONS(Eisagogiki)
 
   public:
     Eisagogiki();

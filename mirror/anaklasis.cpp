@@ -23,12 +23,11 @@ using namespace forms;
 
 namespace {
 
-QString PointCaption(int number, int value, const QString& pattern) {
-    return Anaklasis::tr("POINT #%1=%2*RADIUS/100")
-        .arg(QString::number(number), Format(value, pattern));
+forms::Text PointCaption(int number, int value, std::string_view pattern) {
+    return Anaklasis::tr("POINT #%1=%2*RADIUS/100").Arg(number).Arg(Format(value, pattern));
 }
 
-QString InitialAngleCaption(int degrees) {
+forms::Text InitialAngleCaption(int degrees) {
     return Anaklasis::tr("INITIAL ANGLE=") + Format(degrees, "0");
 }
 
@@ -100,7 +99,7 @@ void Anaklasis::paristano() {
     DrawAngleDiagramAndLegend(parastasi(), etiketa());
 }
 
-QString Anaklasis::PictureCaption() const {
+forms::Text Anaklasis::PictureCaption() const {
     return curves::MirrorCaption(protosimio->Value(), Allagigonias->Value(), DEYTEROSIMIO->Value(),
                                  geometry::TheScene().pointCount);
 }

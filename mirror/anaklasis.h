@@ -9,12 +9,12 @@
 // change redraws the mirror with its reflection points, the overlays that are switched on, and
 // the angle diagram with its legend beside it.
 class Anaklasis : public forms::Form {
-    Q_OBJECT
+    FORMS_TR_FUNCTIONS(Anaklasis)
 
   public:
     Anaklasis();
     void Load() override;
-    QString PictureCaption() const override;
+    forms::Text PictureCaption() const override;
 
     // The angle diagram on parastasi and the legend on etiketa, in the scales their callers set.
     void paristano();

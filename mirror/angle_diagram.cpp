@@ -110,7 +110,7 @@ void DiagramSecondPart(Parastasi& d, Scene& s, const Diagram& g) {
     d.Line(0, 0, r, 0, kBlue);
 }
 
-void ItalicAt(Etiketa& e, double y, const QString& text) {
+void ItalicAt(Etiketa& e, double y, const forms::Text& text) {
     e.FontItalic = true;
     e.PrintAt(-200, y, text);
     e.FontItalic = false;

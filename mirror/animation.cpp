@@ -41,10 +41,10 @@ void PlaceScreen(Anaklasis& screen, double r) {
 
 void ListPoints(Anaklasis& screen, const Scene& s) {
     const double r = s.radius;
-    const QString following = Format(180 * (pi - TowardsA(s)) / pi, "0.00");
+    const forms::Text following = Format(180 * (pi - TowardsA(s)) / pi, "0.00");
     for (int i = 1; i <= s.pointCount; ++i) {
-        const QString cut = s.point[i].y > 0 ? Anaklasis::tr("First Cut & Following angle= ")
-                                             : Anaklasis::tr("Second Cut & Following angle= ");
+        const forms::Text cut = s.point[i].y > 0 ? Anaklasis::tr("First Cut & Following angle= ")
+                                                 : Anaklasis::tr("Second Cut & Following angle= ");
         screen.PrintAt(-0.5 * r, -2 * r + i * r / 6,
                        cut + following + Anaklasis::tr("               2*REFLECTION=") +
                            Format(s.point[i].doubleReflection * 180 / pi, "0.00"));

@@ -6,7 +6,7 @@
 #include "geometry/scene.h"
 #include "mirror/mirror_picture.h"
 
-#include <QCoreApplication>
+#include "forms/text.h"
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -35,12 +35,12 @@ void DrawPointsWithRays(forms::Canvas& screen, const Scene& s) {
 
 // The label goes by the point's number: the search stores the points of the second cut first.
 // The texts belong to the mirror screen's translations.
-QString CutLabel(int k, int pointCount) {
+forms::Text CutLabel(int k, int pointCount) {
     if (pointCount > 2)
-        return k == 1 ? QCoreApplication::translate("Anaklasis", "Second  Cut:Following angle= ")
-                      : QCoreApplication::translate("Anaklasis", "First Cut:Following angle= ");
-    return k == 2 ? QCoreApplication::translate("Anaklasis", "First Cut:Following angle = ")
-                  : QCoreApplication::translate("Anaklasis", "Second Cut: Following angle= ");
+        return k == 1 ? forms::Translate("Anaklasis", "Second  Cut:Following angle= ")
+                      : forms::Translate("Anaklasis", "First Cut:Following angle= ");
+    return k == 2 ? forms::Translate("Anaklasis", "First Cut:Following angle = ")
+                  : forms::Translate("Anaklasis", "Second Cut: Following angle= ");
 }
 
 void ListPoints(forms::Canvas& screen, const Scene& s) {
@@ -48,7 +48,7 @@ void ListPoints(forms::Canvas& screen, const Scene& s) {
     for (int k = 1; k <= s.pointCount; ++k)
         screen.PrintAt(-0.4 * r, -2 * r + k * r / 6,
                        CutLabel(k, s.pointCount) + Format(180 - s.initialAngle, "0.00") +
-                           QCoreApplication::translate("Anaklasis", "       2*REFLECTION= ") +
+                           forms::Translate("Anaklasis", "       2*REFLECTION= ") +
                            Format(s.point[k].doubleReflection * 180 / std::numbers::pi, "0.00"));
 }
 

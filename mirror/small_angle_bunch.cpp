@@ -3,7 +3,7 @@
 #include "forms/canvas.h"
 #include "geometry/scene.h"
 
-#include <QCoreApplication>
+#include "forms/text.h"
 #include <QRect>
 #include <cmath>
 #include <numbers>
@@ -19,7 +19,7 @@ namespace {
 // On a small display the window is small and the text's designed place falls on the centre bar
 // and its caption at the left edge; it then starts right of them.
 void PrintClearOf(forms::Canvas& zoom, const std::vector<QRect>& places, double x, double y,
-                  const QString& text) {
+                  const forms::Text& text) {
     constexpr int kGap = 4; // pixels
     for (const QRect& place : places)
         if (zoom.TextBox(x, y, text).intersects(place))
@@ -51,7 +51,7 @@ void DrawZoomedImage(forms::Canvas& zoom, const Scene& s, const ZoomSquare& squa
         // virtual (see DrawSmallAngleBunch).
         zoom.DrawWidth = 4;
         PrintClearOf(zoom, keepClearOf, s.imageX - 0.995 * w, s.imageY + 0.5 * w,
-                     QCoreApplication::translate("Tomes", "IMAGE OF PRINCIPAL RAYS  IMAGINARY"));
+                     forms::Translate("Tomes", "IMAGE OF PRINCIPAL RAYS  IMAGINARY"));
         return;
     }
     {
@@ -59,7 +59,7 @@ void DrawZoomedImage(forms::Canvas& zoom, const Scene& s, const ZoomSquare& squa
         zoom.Spot(s.imageX, s.imageY, RGB(255, 255, 0));
     }
     PrintClearOf(zoom, keepClearOf, s.imageX - 0.995 * w, s.imageY + 0.5 * w,
-                 QCoreApplication::translate("Tomes", "YELLOW POINT: IMAGE OF PRINCIPAL RAYS"));
+                 forms::Translate("Tomes", "YELLOW POINT: IMAGE OF PRINCIPAL RAYS"));
 }
 
 double BunchAngle(int deltagonia) { return std::numbers::pi / (4 * deltagonia); }

@@ -50,7 +50,7 @@ void Tomes::AttachHandlers() {
     ycenter->OnChange([this] { ycenter_Change(); });
 }
 
-QString Tomes::PictureCaption() const { return curves::SceneCaption(); }
+forms::Text Tomes::PictureCaption() const { return curves::SceneCaption(); }
 
 void Tomes::OnZoomChange(std::function<void()> redraw) { zoomChanged = std::move(redraw); }
 

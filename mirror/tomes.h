@@ -12,11 +12,11 @@
 // reflected rays of the small-angle bunch and their crossings. Its scroll bars set the
 // magnification and shift the centre of the square.
 class Tomes : public forms::Form {
-    Q_OBJECT
+    FORMS_TR_FUNCTIONS(Tomes)
 
   public:
     Tomes();
-    QString PictureCaption() const override;
+    forms::Text PictureCaption() const override;
 
     // What a change of any of the three bars does; the mirror screen sets it.
     static void OnZoomChange(std::function<void()> redraw);

@@ -4,17 +4,17 @@
 <context>
     <name>Anaklasis</name>
     <message>
-        <location filename="../mirror/anaklasis.cpp" line="+24"/>
+        <location filename="../mirror/anaklasis.cpp" line="+27"/>
         <source>POINT #%1=%2*RADIUS/100</source>
         <translation>ΣΗΜΕΙΟ #%1=%2*ΑΚΤΙΝΑ/100</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>INITIAL ANGLE=</source>
         <translation>ΑΡΧΙΚΗ ΓΩΝΙΑ=</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <source>CONCAVE MIRROR</source>
         <translation>ΚΟΙΛΟ ΚΑΤΟΠΤΡΟ</translation>
     </message>
@@ -74,12 +74,12 @@
         <translation>γωνία της δέσμης</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>Angle =</source>
         <translation>Γωνία =</translation>
     </message>
     <message>
-        <location filename="../mirror/animation.cpp" line="+44"/>
+        <location filename="../mirror/animation.cpp" line="+46"/>
         <source>First Cut &amp; Following angle= </source>
         <translation>Πρώτο τμήμα &amp; εφεξής γωνία= </translation>
     </message>
@@ -94,7 +94,7 @@
         <translation>               2*ΑΝΑΚΛΑΣΗ=</translation>
     </message>
     <message>
-        <location filename="../mirror/mirror_solution.cpp" line="+49"/>
+        <location filename="../mirror/mirror_solution.cpp" line="+40"/>
         <source>Second  Cut:Following angle= </source>
         <translation>Δεύτερο τμήμα: εφεξής γωνία= </translation>
     </message>
@@ -119,12 +119,12 @@
         <translation>       2*ΑΝΑΚΛΑΣΗ= </translation>
     </message>
     <message>
-        <location filename="../mirror/school_theory.cpp" line="+41"/>
+        <location filename="../mirror/anaklasis.cpp" line="+46"/>
         <source>angle of axis= </source>
         <translation>γωνία άξονα= </translation>
     </message>
     <message>
-        <location filename="../mirror/small_angle_bunch.cpp" line="+112"/>
+        <location line="+20"/>
         <source>angle= </source>
         <translation>γωνία= </translation>
     </message>
@@ -175,7 +175,7 @@
 <context>
     <name>Etiketa</name>
     <message>
-        <location filename="../curves/angle_curves.cpp" line="+73"/>
+        <location filename="../curves/angle_curves.cpp" line="+42"/>
         <location line="+3"/>
         <source>The angle of a radius of a point on the circle</source>
         <translation>Η γωνία της ακτίνας ενός σημείου του κύκλου</translation>
@@ -221,7 +221,7 @@
         <translation>ΥΠΟΜΝΗΜΑ</translation>
     </message>
     <message>
-        <location filename="../mirror/angle_diagram.cpp" line="+79"/>
+        <location filename="../mirror/angle_diagram.cpp" line="+80"/>
         <source>2*REFLECTION</source>
         <translation>2*ΑΝΑΚΛΑΣΗ</translation>
     </message>
@@ -266,7 +266,7 @@
         <translation>Πλήθος σημείων=1 </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>Compare the value of the angle called</source>
         <translation>Συγκρίνετε την τιμή της γωνίας που λέγεται</translation>
     </message>
@@ -324,7 +324,7 @@
         <translation>ΕΠΕΞΗΓΗΣΕΙΣ</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>THE PROBLEM OF JOINING TWO POINTS A and B THROUGH REFLECTION</source>
         <translation>ΤΟ ΠΡΟΒΛΗΜΑ ΤΗΣ ΣΥΝΔΕΣΗΣ ΔΥΟ ΣΗΜΕΙΩΝ A ΚΑΙ B ΜΕΣΩ ΑΝΑΚΛΑΣΗΣ</translation>
     </message>
@@ -365,27 +365,27 @@
 <context>
     <name>PictureDialogs</name>
     <message>
-        <location filename="../forms/picture_dialogs.cpp" line="+36"/>
+        <location filename="../forms/picture_dialogs.cpp" line="+52"/>
         <source>PNG picture (*.png)</source>
         <translation>Εικόνα PNG (*.png)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>SVG vector picture (*.svg)</source>
         <translation>Διανυσματική εικόνα SVG (*.svg)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-1"/>
         <source>Save picture</source>
         <translation>Αποθήκευση εικόνας</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>picture</source>
         <translation>εικόνα</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>A file name cannot contain double quotes (&quot;).</source>
         <translation>Ένα όνομα αρχείου δεν μπορεί να περιέχει διπλά εισαγωγικά (&quot;).</translation>
     </message>
@@ -393,7 +393,7 @@
 <context>
     <name>PictureOutput</name>
     <message>
-        <location filename="../forms/picture_output.cpp" line="+104"/>
+        <location filename="../forms/picture_output.cpp" line="+121"/>
         <source>Something other than a file has this name.</source>
         <translation>Αυτό το όνομα το έχει κάτι που δεν είναι αρχείο.</translation>
     </message>
@@ -401,7 +401,7 @@
 <context>
     <name>Prosegisisferas</name>
     <message>
-        <location filename="../composite/prosegisisferas.cpp" line="+18"/>
+        <location filename="../composite/prosegisisferas.cpp" line="+21"/>
         <source>second mirror</source>
         <translation>2ο κάτοπτρο</translation>
     </message>
@@ -451,7 +451,7 @@
         <translation>11ο κάτοπτρο</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+50"/>
         <source>Verantes&apos;s Algorithm</source>
         <translation>Ο αλγόριθμος του Βεράντες</translation>
     </message>
@@ -526,12 +526,12 @@
         <translation>Μέγιστο πλήθος κατόπτρων=</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+34"/>
         <source>Initial Angle of the mirrors= </source>
         <translation>Αρχική γωνία των κατόπτρων= </translation>
     </message>
     <message>
-        <location filename="../composite/rays_display.cpp" line="+92"/>
+        <location filename="../composite/rays_display.cpp" line="+93"/>
         <source>Pink Parabola has as focal point (E+D)/2</source>
         <translation>Η ροζ παραβολή έχει εστία το (E+D)/2</translation>
     </message>
@@ -546,17 +546,17 @@
         <translation>Η μαύρη παραβολή έχει εστία το E</translation>
     </message>
     <message>
-        <location filename="../composite/composite_chain.cpp" line="+63"/>
+        <location filename="../composite/composite_chain.cpp" line="+39"/>
         <source>Show incident and</source>
         <translation>Εμφάνιση προσπιπτουσών και</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>reflected rays from:</source>
         <translation>ανακλώμενων ακτίνων από:</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location filename="../composite/prosegisisferas.cpp" line="-23"/>
         <source>Try a smaller angle</source>
         <translation>Δοκιμάστε μικρότερη γωνία</translation>
     </message>
@@ -564,7 +564,7 @@
 <context>
     <name>RunningAnimation</name>
     <message>
-        <location filename="../forms/frame_clock.cpp" line="+24"/>
+        <location filename="../forms/frame_clock.cpp" line="+23"/>
         <source>Space: pause
 Esc: stop</source>
         <translation>Διάστημα: παύση
@@ -583,12 +583,12 @@ Esc: διακοπή</translation>
 <context>
     <name>Simianaklasis</name>
     <message>
-        <location filename="../curves/follow_curves.cpp" line="+146"/>
+        <location filename="../curves/follow_curves.cpp" line="+145"/>
         <source>Angle at which the two points are joined= </source>
         <translation>Γωνία στην οποία ενώνονται τα δύο σημεία= </translation>
     </message>
     <message>
-        <location filename="../curves/simianaklasis.cpp" line="+19"/>
+        <location filename="../curves/simianaklasis.cpp" line="+80"/>
         <source>CURVES FOR THE ANGLES</source>
         <translation>ΚΑΜΠΥΛΕΣ ΤΩΝ ΓΩΝΙΩΝ</translation>
     </message>
@@ -621,7 +621,7 @@ Esc: διακοπή</translation>
 <context>
     <name>StartUp</name>
     <message>
-        <location filename="../app/startup.cpp" line="+60"/>
+        <location filename="../app/startup.cpp" line="+99"/>
         <source>verantes-mirrors: on Wayland without X the windows cannot be placed as designed. Start it through XWayland with QT_QPA_PLATFORM=xcb, which needs the xwayland package and a desktop that runs it (GNOME and KDE Plasma do).</source>
         <translation>verantes-mirrors: σε Wayland χωρίς X τα παράθυρα δεν μπορούν να τοποθετηθούν όπως σχεδιάστηκαν. Ξεκινήστε το μέσω XWayland με QT_QPA_PLATFORM=xcb, που χρειάζεται το πακέτο xwayland και μια επιφάνεια εργασίας που το εκτελεί (το GNOME και το KDE Plasma το κάνουν).</translation>
     </message>
@@ -634,7 +634,7 @@ Esc: διακοπή</translation>
         <translation>ΕΠΕΞΗΓΗΣΕΙΣ</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Angles</source>
         <translation>Γωνίες</translation>
     </message>
@@ -657,7 +657,7 @@ Esc: διακοπή</translation>
 <context>
     <name>Tomes</name>
     <message>
-        <location filename="../mirror/small_angle_bunch.cpp" line="-55"/>
+        <location filename="../mirror/tomes.cpp" line="+85"/>
         <source>center x =</source>
         <translation>κέντρο x =</translation>
     </message>
@@ -667,17 +667,17 @@ Esc: διακοπή</translation>
         <translation>κέντρο y =</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location filename="../mirror/small_angle_bunch.cpp" line="+54"/>
         <source>IMAGE OF PRINCIPAL RAYS  IMAGINARY</source>
         <translation>ΕΙΔΩΛΟ ΚΥΡΙΩΝ ΑΚΤΙΝΩΝ  ΦΑΝΤΑΣΤΙΚΟ</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>YELLOW POINT: IMAGE OF PRINCIPAL RAYS</source>
         <translation>ΚΙΤΡΙΝΟ ΣΗΜΕΙΟ: ΕΙΔΩΛΟ ΚΥΡΙΩΝ ΑΚΤΙΝΩΝ</translation>
     </message>
     <message>
-        <location filename="../mirror/tomes.cpp" line="+20"/>
+        <location filename="../mirror/tomes.cpp" line="-59"/>
         <source>ZOOMING</source>
         <translation>ΜΕΓΕΘΥΝΣΗ</translation>
     </message>
@@ -758,7 +758,7 @@ Esc: διακοπή</translation>
 <context>
     <name>forms::MsgBox</name>
     <message>
-        <location filename="../forms/message_box.cpp" line="+34"/>
+        <location filename="../forms/message_box.cpp" line="+47"/>
         <source>Verantes Mirrors</source>
         <translation>Κάτοπτρα του Βεράντες</translation>
     </message>
@@ -766,7 +766,7 @@ Esc: διακοπή</translation>
 <context>
     <name>forms::PictureMenu</name>
     <message>
-        <location filename="../forms/picture_menu.cpp" line="+20"/>
+        <location filename="../forms/picture_menu.cpp" line="+21"/>
         <source>Copy picture</source>
         <translation>Αντιγραφή εικόνας</translation>
     </message>

@@ -70,7 +70,7 @@ TEST(LazyScreen, CreatesOnFirstUseRunsLoadOnceAndAfreshAfterClose) {
 
 TEST(MessageBox, TestsAnswerItThemselves) {
     QStringList shown;
-    SetMessageBoxHandler([&](const QString& text) { shown << text; });
+    SetMessageBoxHandler([&](const forms::Text& text) { shown << forms::ToQt(text); });
     MsgBox("Try a smaller angle");
     SetMessageBoxHandler({});
     EXPECT_EQ(shown, QStringList{"Try a smaller angle"});

@@ -19,3 +19,23 @@ TEST(Format, RoundsToThePatternsDecimals) {
     for (const Case& c : cases)
         EXPECT_EQ(Format(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
 }
+
+// A translation may name its values in another order than the English text, or twice.
+TEST(TextArg, FillsTheLowestNumberedMarkerWhereverItStands) {
+    struct Case {
+        forms::Text text;
+        int value;
+        const char* filled;
+    };
+    const Case cases[] = {
+        {"A = %1 % of R", 70, "A = 70 % of R"},
+        {"%2 after %1", 5, "%2 after 5"},
+        {"%1 and %1", 7, "7 and 7"},
+        {"%10 before %2", 3, "%10 before 3"},
+        {"no marker, 100%", 1, "no marker, 100%"},
+        {"%0 is no marker, %1 is", 9, "%0 is no marker, 9 is"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.text.Arg(c.value), c.filled) << c.text.Utf8();
+    EXPECT_EQ(forms::Text("%2 · %1").Arg("α").Arg("β"), "β · α");
+}

@@ -201,7 +201,7 @@ TEST(PictureMenu, CaptionAndExplanationsFollowTheScreen) {
         SCOPED_TRACE(row.screen.name);
         forms::Form& form = row.screen.open();
         ShowActive(form);
-        EXPECT_EQ(form.PictureCaption(), row.caption);
+        EXPECT_EQ(forms::ToQt(form.PictureCaption()), row.caption);
         const QWidgetList before = QApplication::topLevelWidgets();
         QTest::keyClick(&form, Qt::Key_F1);
         if (row.explanations) {

@@ -64,13 +64,13 @@ TEST_F(CompositeScreen, OnlyTheFirstMirrorCheckedLeavesTheAddedMirrorsWithoutRed
 }
 
 TEST_F(CompositeScreen, ParabolasAndTheirLegendOnlyWithShowParabolas) {
-    const QString legend[] = {"Pink Parabola has as focal point (E+D)/2",
-                              "Orange  Parabola has as focal point D",
-                              "Black Parabola has as focal point E"};
+    const forms::Text legend[] = {"Pink Parabola has as focal point (E+D)/2",
+                                  "Orange  Parabola has as focal point D",
+                                  "Black Parabola has as focal point E"};
     screen().Check1->click();
     forms::DrawRecording picture = AfterLastCls(drawn);
-    for (const QString& line : legend)
-        EXPECT_TRUE(LastPrint(picture, line)) << line.toStdString();
+    for (const forms::Text& line : legend)
+        EXPECT_TRUE(LastPrint(picture, line)) << line.Utf8();
     // Each parabola point by point and symmetric about the axis; the black one, its vertex
     // beyond the last x, over the whole range of 500 values.
     EXPECT_EQ(countOf(picture, DrawOp::Kind::PSet, forms::kBlack), 1000);
@@ -89,7 +89,7 @@ TEST_F(CompositeScreen, ParabolasAndTheirLegendOnlyWithShowParabolas) {
     EXPECT_GT(countOf(picture, DrawOp::Kind::PSet, kPink), 2 * 450); // plus the end-point dots
     screen().Check1->click();
     picture = AfterLastCls(drawn);
-    for (const QString& line : legend)
+    for (const forms::Text& line : legend)
         EXPECT_FALSE(LastPrint(picture, line));
     EXPECT_EQ(countOf(picture, DrawOp::Kind::PSet, forms::kBlack), 0);
 }
@@ -99,7 +99,7 @@ TEST_F(CompositeScreen, MirrorsLabelledAndDrawnOnePerBuiltMirror) {
     screen().HScroll3->SetValue(10);
     const forms::DrawRecording picture = AfterLastCls(drawn);
     for (int n = 0; n <= 10; ++n)
-        EXPECT_TRUE(LastPrint(picture, QString::number(n))) << n;
+        EXPECT_TRUE(LastPrint(picture, std::to_string(n))) << n;
     EXPECT_FALSE(LastPrint(picture, "11"));
     // A thick black arc of 50 pieces for every mirror.
     int thick = 0;

@@ -12,7 +12,8 @@
 class CompositeScreen : public ::testing::Test {
   protected:
     void SetUp() override {
-        forms::SetMessageBoxHandler([this](const QString& m) { messages.push_back(m); });
+        forms::SetMessageBoxHandler(
+            [this](const forms::Text& m) { messages.push_back(forms::ToQt(m)); });
         Prosegisisferas& s = screen();
         s.HScroll2->SetValue(10);
         s.HScroll1->SetValue(73);

@@ -14,7 +14,7 @@
 
 namespace {
 
-QString printedAfter(const forms::DrawRecording& ops, const QString& text) {
+forms::Text printedAfter(const forms::DrawRecording& ops, const forms::Text& text) {
     for (auto op = ops.begin(); op != ops.end(); ++op)
         if (op->kind == forms::DrawOp::Kind::Print && op->text == text && op + 1 != ops.end())
             return (op + 1)->text;

@@ -73,7 +73,7 @@ TEST_F(Axes, VerticalTicksReachHalfAgainBeyondTheBounds) {
 }
 
 struct Label {
-    QString text;
+    forms::Text text;
     double x, y;
 };
 
@@ -82,7 +82,7 @@ TEST_F(Axes, LabelsBesideTheirTicks) {
     for (const DrawOp& op : ops)
         if (op.kind == DrawOp::Kind::Print)
             labels.push_back({op.text, op.x1, op.y1});
-    const auto has = [&](const QString& text, double x, double y) {
+    const auto has = [&](const forms::Text& text, double x, double y) {
         return std::any_of(labels.begin(), labels.end(), [&](const Label& l) {
             return l.text == text && std::abs(l.x - x) < 1e-12 && std::abs(l.y - y) < 1e-12;
         });
@@ -113,7 +113,7 @@ TEST(AxesAwayFromZero, VerticalAxisAtTheLeftEndAndNoNegativeSide) {
               (std::vector<double>{100, -200, 100, 200}));
     for (const DrawOp& op : ops)
         if (op.kind == DrawOp::Kind::Print && op.y1 < 0 && op.x1 != 10)
-            ADD_FAILURE() << "label below the horizontal axis: " << op.text.toStdString();
+            ADD_FAILURE() << "label below the horizontal axis: " << op.text.Utf8();
 }
 
 } // namespace

@@ -70,7 +70,7 @@ TEST(CurvesScreen, SmallWindowStartsAfreshAfterTheMirrorScreenAndATrace) {
         ExpectFreshSmallWindow(back.ops);
     }
     forms::FramePauseMilliseconds = 0;
-    forms::SetMessageBoxHandler([](const QString&) {});
+    forms::SetMessageBoxHandler([](const forms::Text&) {});
     QTest::mouseClick(simianaklasis().Command5, Qt::LeftButton); // FOLLOW THE CURVES
     forms::RunFramesUntilIdle();
     forms::SetMessageBoxHandler({});

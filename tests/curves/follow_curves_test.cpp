@@ -32,9 +32,9 @@ class FollowTheCurves : public ::testing::Test {
     void SetUp() override {
         forms::FramePauseMilliseconds = 0;
         OpenCurvesWithStartValues();
-        forms::SetMessageBoxHandler([this](const QString& prompt) {
-            crossings.push_back(
-                {prompt, parastasi().Line1.BorderWidth(), parastasi().Line2.BorderWidth()});
+        forms::SetMessageBoxHandler([this](const forms::Text& prompt) {
+            crossings.push_back({forms::ToQt(prompt), parastasi().Line1.BorderWidth(),
+                                 parastasi().Line2.BorderWidth()});
         });
     }
     void TearDown() override { forms::SetMessageBoxHandler({}); }
@@ -61,7 +61,7 @@ std::vector<QString> StoredPointsInTraceOrder() {
     for (std::vector<double>* arc : {&first, &second}) {
         std::sort(arc->begin(), arc->end(), std::greater<>());
         for (const double degrees : *arc)
-            messages.push_back(forms::Format(degrees, "0"));
+            messages.push_back(forms::ToQt(forms::Format(degrees, "0")));
     }
     return messages;
 }

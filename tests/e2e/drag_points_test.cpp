@@ -73,7 +73,7 @@ forms::Form& OpenMirrorScreen() {
 
 // Messages that setting the bars may raise on the way are answered unseen.
 forms::Form& OpenCompositeScreen(bool toLeft, int initialAngle, int mirrorAngle) {
-    forms::SetMessageBoxHandler([](const QString&) {});
+    forms::SetMessageBoxHandler([](const forms::Text&) {});
     Prosegisisferas& screen = prosegisisferas();
     screen.HScroll3->SetValue(1);
     screen.HScroll2->SetValue(mirrorAngle);
@@ -113,13 +113,13 @@ TEST_P(MirrorDrag, MovesTheBarsAndLabelsToWhereTheMouseLetGo) {
     EXPECT_EQ(screen.protosimio->Value(), GetParam().protosimio);
     EXPECT_EQ(screen.DEYTEROSIMIO->Value(), GetParam().deyterosimio);
     EXPECT_EQ(screen.Allagigonias->Value(), GetParam().allagigonias);
-    EXPECT_EQ(screen.Label1->text(),
+    EXPECT_EQ(screen.Label1->Caption(),
               "POINT #1=" + forms::Format(GetParam().protosimio, "0") + "*RADIUS/100");
     if (GetParam().deyterosimio != 50) { // unmoved, it may still read 50.00 from the Load
-        EXPECT_EQ(screen.Label2->text(),
+        EXPECT_EQ(screen.Label2->Caption(),
                   "POINT #2=" + forms::Format(GetParam().deyterosimio, "0") + "*RADIUS/100");
     }
-    EXPECT_EQ(screen.Label3->text(),
+    EXPECT_EQ(screen.Label3->Caption(),
               "INITIAL ANGLE=" + forms::Format(GetParam().allagigonias, "0"));
 }
 
@@ -206,7 +206,8 @@ class CompositeEndDrag : public ::testing::TestWithParam<EndDragCase> {
     void SetUp() override {
         const EndDragCase& c = GetParam();
         ExpectShown(OpenCompositeScreen(c.toLeft, c.initialAngle, c.mirrorAngle));
-        forms::SetMessageBoxHandler([this](const QString& m) { messages.push_back(m); });
+        forms::SetMessageBoxHandler(
+            [this](const forms::Text& m) { messages.push_back(forms::ToQt(m)); });
     }
     void TearDown() override { forms::SetMessageBoxHandler({}); }
 
@@ -221,8 +222,10 @@ TEST_P(CompositeEndDrag, FollowsTheMousesPolarAngleThroughTheBars) {
     EXPECT_EQ(screen.HScroll2->Value(), c.mirrorAngleAfter);
     EXPECT_EQ(messages.size(), c.messages);
     EXPECT_EQ(messages.count("Try a smaller angle"), c.messages);
-    EXPECT_EQ(screen.Label1->text(), "INITIAL ANGLE= " + forms::Format(c.initialAngleAfter, "0.0"));
-    EXPECT_TRUE(screen.Label2->text().endsWith("= " + forms::Format(c.mirrorAngleAfter, "0.0")))
+    EXPECT_EQ(screen.Label1->Caption(),
+              "INITIAL ANGLE= " + forms::Format(c.initialAngleAfter, "0.0"));
+    EXPECT_TRUE(screen.Label2->text().endsWith(
+        forms::ToQt("= " + forms::Format(c.mirrorAngleAfter, "0.0"))))
         << screen.Label2->text().toStdString();
     EXPECT_EQ(TheCompositeMirror().radiusAngle, c.initialAngleAfter);
 }

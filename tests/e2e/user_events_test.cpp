@@ -90,7 +90,7 @@ void PrintTo(const HeldArrow& c, std::ostream* out) { *out << c.name; }
 class HeldArrowOnTheCompositeScreen : public ::testing::TestWithParam<HeldArrow> {
   protected:
     void SetUp() override {
-        forms::SetMessageBoxHandler([](const QString&) {});
+        forms::SetMessageBoxHandler([](const forms::Text&) {});
         screen.HScroll3->SetValue(1);
         screen.HScroll2->SetValue(GetParam().mirrorAngle);
         screen.HScroll1->SetValue(GetParam().initialAngle);
@@ -147,7 +147,7 @@ TEST(MessageBox, IsWideEnoughForItsTitle) {
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
     ShowMessageUntilAnswered(Prosegisisferas::tr("Try a smaller angle"));
-    EXPECT_EQ(title, forms::MessageBoxTitle());
+    EXPECT_EQ(title, forms::ToQt(forms::MessageBoxTitle()));
     QFont titleFont = QApplication::font();
     titleFont.setBold(true);
     // The title and, beside it, the window's icon and its three buttons.
@@ -170,7 +170,7 @@ void PrintTo(const KeyOnBar& c, std::ostream* out) { *out << c.name; }
 class ArrowKey : public ::testing::TestWithParam<KeyOnBar> {};
 
 TEST_P(ArrowKey, MovesValueAndThumbTheWayOfTheKey) {
-    forms::SetMessageBoxHandler([](const QString&) {});
+    forms::SetMessageBoxHandler([](const forms::Text&) {});
     forms::ScrollBar& bar = GetParam().bar();
     bar.window()->show();
     bar.SetValue((bar.minimum() + bar.maximum()) / 2);

@@ -48,7 +48,7 @@ class Layout : public ::testing::TestWithParam<bool> {
   protected:
     void SetUp() override {
         forms::SetProjectorLook(GetParam());
-        forms::SetMessageBoxHandler([](const QString&) {});
+        forms::SetMessageBoxHandler([](const forms::Text&) {});
         for (forms::Form* screen : AllScreens())
             screen->SetRecorder(&drawn_[screen]);
     }
@@ -64,8 +64,9 @@ class Layout : public ::testing::TestWithParam<bool> {
         std::vector<Box> captions;
         for (const forms::DrawOp& op :
              OfKind(AfterLastCls(drawn_.at(&screen)), forms::DrawOp::Kind::Print))
-            if (!op.text.trimmed().isEmpty() && !op.bounds.isEmpty())
-                captions.push_back({op.text, op.bounds});
+            if (const QString text = forms::ToQt(op.text);
+                !text.trimmed().isEmpty() && !op.bounds.isEmpty())
+                captions.push_back({text, op.bounds});
         return captions;
     }
 
@@ -211,7 +212,7 @@ TEST_P(Layout, CompositeMirrorWithRaysAndParabolas) {
     const QRect firstBox = composite.zeropoint[Prosegisisferas::kFirstMirrorBox]->geometry();
     const std::vector<Box> captions = Captions(composite);
     const auto heading = std::find_if(captions.begin(), captions.end(), [](const Box& c) {
-        return c.what == Prosegisisferas::tr("Show incident and");
+        return c.what == forms::ToQt(Prosegisisferas::tr("Show incident and"));
     });
     ASSERT_NE(heading, captions.end());
     EXPECT_NEAR(heading->rect.left(), firstBox.right(), 20);

@@ -84,7 +84,7 @@ TEST_F(MirrorScreen, ScrollBarChangeRedrawsInOrder) {
     EXPECT_EQ(ops[0].kind, DrawOp::Kind::Cls);
     EXPECT_EQ(ops[1].kind, DrawOp::Kind::Line);
     EXPECT_DOUBLE_EQ(ops[1].x1, -20);
-    const auto isListing = [](const DrawOp& op) { return op.text.contains("2*REFLECTION= "); };
+    const auto isListing = [](const DrawOp& op) { return op.text.Contains("2*REFLECTION= "); };
     const auto lastListing = std::find_if(ops.rbegin(), ops.rend(), isListing);
     ASSERT_NE(lastListing, ops.rend());
     const auto secondClear = std::find_if(

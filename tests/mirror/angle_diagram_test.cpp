@@ -122,7 +122,7 @@ TEST(AngleDiagram, HidesTheTracingLines) {
 }
 
 struct LegendLine {
-    QString text;
+    forms::Text text;
     double x, y;
 };
 
@@ -154,7 +154,7 @@ TEST(AngleLegend, TextsAtTheirPlacesAndPlainStyleAfterwards) {
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(prints[i].text, expected[i].text);
         EXPECT_EQ(prints[i].x1, expected[i].x);
-        EXPECT_EQ(prints[i].y1, expected[i].y) << expected[i].text.toStdString();
+        EXPECT_EQ(prints[i].y1, expected[i].y) << expected[i].text.Utf8();
     }
     EXPECT_EQ(drawn.legend.front().kind, DrawOp::Kind::Cls);
     EXPECT_FALSE(etiketa().FontBold);

@@ -40,7 +40,7 @@ struct Animated {
     std::function<QPushButton*()> start;
     std::function<QPushButton*()> back; // a button that must not act meanwhile
     std::function<forms::Form&()> frames;
-    QString frameText;
+    forms::Text frameText;
 };
 
 const Animated kSolution{"AnimatedSolution",
@@ -69,10 +69,10 @@ struct Outcome {
     std::vector<double> pointsX, pointsY;
 };
 
-int FramesIn(const forms::DrawRecording& ops, const QString& frameText, size_t from = 0) {
+int FramesIn(const forms::DrawRecording& ops, const forms::Text& frameText, size_t from = 0) {
     return static_cast<int>(
         std::count_if(ops.begin() + static_cast<std::ptrdiff_t>(from), ops.end(),
-                      [&](const DrawOp& op) { return op.text.startsWith(frameText); }));
+                      [&](const DrawOp& op) { return op.text.StartsWith(frameText.Utf8()); }));
 }
 
 QLabel* KeysCaption(forms::Form& screen) {
@@ -163,7 +163,7 @@ Outcome Animate(const Animated& animated, const std::vector<Qt::Key>& keys) {
     if (&animated == &kSolution)
         simianaklasis().Command2->click(); // the mirror screen, as "Total number of point" opens it
     int messages = 0;
-    forms::SetMessageBoxHandler([&messages](const QString&) { ++messages; });
+    forms::SetMessageBoxHandler([&messages](const forms::Text&) { ++messages; });
     const QImage drawingBefore = parastasi().ScreenImage();
     const bool drawingShownBefore = parastasi().isVisible();
     Recording recording({&animated.frames()});

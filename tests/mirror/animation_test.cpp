@@ -181,13 +181,13 @@ TEST(AnimatedSolution, ListsLabelsAndPointLabelsStandWhereTheyBelong) {
     const Scene& s = geometry::TheScene();
     ASSERT_EQ(s.pointCount, 4);
     std::vector<DrawOp> prints = OfKind(ops, DrawOp::Kind::Print);
-    const auto printed = [&prints](const QString& text) {
+    const auto printed = [&prints](const forms::Text& text) {
         const auto found = std::find_if(prints.rbegin(), prints.rend(),
                                         [&text](const DrawOp& op) { return op.text == text; });
         return found == prints.rend() ? std::optional<DrawOp>() : *found;
     };
     for (int i = 1; i <= 4; ++i) {
-        const std::optional<DrawOp> label = printed("P" + QString::number(i));
+        const std::optional<DrawOp> label = printed("P" + std::to_string(i));
         ASSERT_TRUE(label) << i;
         EXPECT_DOUBLE_EQ(label->x1, s.point[i].x);
         EXPECT_DOUBLE_EQ(label->y1, s.point[i].y > 0 ? s.point[i].y + 0.9 : s.point[i].y - 0.5);

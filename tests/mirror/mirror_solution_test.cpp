@@ -30,7 +30,7 @@ double Degrees(double radians) { return radians * 180 / kPi; }
 
 struct ListingCase {
     int protosimio, deyterosimio, allagigonias;
-    std::vector<QString> labels; // cut label and following angle, by point number
+    std::vector<forms::Text> labels; // cut label and following angle, by point number
 };
 
 class Listing : public ::testing::TestWithParam<ListingCase> {};
@@ -42,7 +42,7 @@ TEST_P(Listing, OneLinePerPointFromTheBottomEdgeUp) {
     ASSERT_EQ(scene.pointCount, int(c.labels.size()));
     std::vector<DrawOp> listing;
     for (const DrawOp& op : OfKind(ops, DrawOp::Kind::Print))
-        if (op.text.contains("2*REFLECTION"))
+        if (op.text.Contains("2*REFLECTION"))
             listing.push_back(op);
     ASSERT_EQ(listing.size(), c.labels.size());
     for (int k = 1; k <= scene.pointCount; ++k) {
@@ -84,7 +84,7 @@ TEST(MirrorSolution, PointLabelsSitAboveUpperPointsAndBelowTheOthers) {
     const geometry::Scene& scene = geometry::TheScene();
     ASSERT_EQ(scene.pointCount, 4);
     for (int k = 1; k <= 4; ++k) {
-        const std::optional<DrawOp> label = LastPrint(ops, QString("P%1").arg(k));
+        const std::optional<DrawOp> label = LastPrint(ops, "P" + std::to_string(k));
         ASSERT_TRUE(label);
         EXPECT_DOUBLE_EQ(label->x1, scene.point[k].x);
         const double offset = scene.point[k].y > 0 ? 0.9 : -0.5;

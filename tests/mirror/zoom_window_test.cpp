@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Deltagonia, BunchAngle,
                                            BunchAngleCase{100, "angle= 0.45"}),
                          [](const auto& info) { return std::to_string(info.param.deltagonia); });
 
-QString CentreCaptions() {
+forms::Text CentreCaptions() {
     const geometry::Scene& s = geometry::TheScene();
     return "center x =" + forms::Format(s.imageX + s.zoomCenterX, "0.00") + " " +
            "center y =" + forms::Format(s.imageY + s.zoomCenterY, "0.00");
@@ -157,7 +157,7 @@ QString CentreCaptions() {
 TEST_F(ZoomWindow, CentreCaptionsFollowTheCentreTheyDescribe) {
     ShowBunch();
     Tomes& zoom = tomes();
-    const auto captions = [&] { return zoom.Label1->text() + " " + zoom.Label2->text(); };
+    const auto captions = [&] { return zoom.Label1->Caption() + " " + zoom.Label2->Caption(); };
     EXPECT_EQ(captions(), CentreCaptions());
     zoom.xcenter->SetValue(10);
     EXPECT_EQ(zoom.Label1->text(), "center x =3.20");

@@ -154,7 +154,7 @@ class RandomUser : public ::testing::Test {
   protected:
     void SetUp() override {
         forms::FramePauseMilliseconds = 0;
-        forms::SetMessageBoxHandler([this](const QString&) { ++messages; });
+        forms::SetMessageBoxHandler([this](const forms::Text&) { ++messages; });
         eisagogiki().Show();
     }
     void TearDown() override { forms::SetMessageBoxHandler({}); }

@@ -2,6 +2,7 @@
 
 #include "forms/message_box.h"
 #include "forms/picture_dialogs.h"
+#include "forms/qt/qt_types.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -10,7 +11,8 @@
 // Messages go to this list instead of a box while it lives.
 struct AnsweredMessages : QStringList {
     AnsweredMessages() {
-        forms::SetMessageBoxHandler([this](const QString& prompt) { append(prompt); });
+        forms::SetMessageBoxHandler(
+            [this](const forms::Text& prompt) { append(forms::ToQt(prompt)); });
     }
     ~AnsweredMessages() { forms::SetMessageBoxHandler({}); }
 };
@@ -25,7 +27,7 @@ struct AnsweredFileDialog {
 
 // Shows a real message box and returns once it has been answered, by the test's own timers or
 // by the user it plays.
-inline void ShowMessageUntilAnswered(const QString& prompt) {
+inline void ShowMessageUntilAnswered(const forms::Text& prompt) {
     bool answered = false;
     forms::MsgBox(prompt, [&answered] { answered = true; });
     while (!answered)

@@ -2,6 +2,7 @@
 
 #include "forms/canvas.h"
 #include "forms/draw_recorder.h"
+#include "forms/qt/qt_types.h"
 
 #include <QString>
 #include <algorithm>
@@ -77,13 +78,13 @@ inline std::vector<forms::DrawOp> ArcsOf(const forms::DrawRecording& ops) {
 inline std::vector<QString> PrintedTexts(const forms::DrawRecording& ops) {
     std::vector<QString> texts;
     for (const forms::DrawOp& op : OfKind(ops, forms::DrawOp::Kind::Print))
-        texts.push_back(op.text);
+        texts.push_back(forms::ToQt(op.text));
     return texts;
 }
 
 // Where a text was printed last, and so where it stands when printed more than once.
 inline std::optional<forms::DrawOp> LastPrint(const forms::DrawRecording& ops,
-                                              const QString& text) {
+                                              const forms::Text& text) {
     const auto found = std::find_if(ops.rbegin(), ops.rend(), [&text](const forms::DrawOp& op) {
         return op.kind == forms::DrawOp::Kind::Print && op.text == text;
     });

@@ -119,7 +119,8 @@ class CompositeMirrorSweep : public ::testing::TestWithParam<bool> {};
 TEST_P(CompositeMirrorSweep, EverySettingWithEveryRayAndTheParabolas) {
     const bool toLeft = GetParam();
     QStringList messages;
-    forms::SetMessageBoxHandler([&messages](const QString& m) { messages.push_back(m); });
+    forms::SetMessageBoxHandler(
+        [&messages](const forms::Text& m) { messages.push_back(forms::ToQt(m)); });
     Prosegisisferas& screen = prosegisisferas();
     screen.Check1->SetValue(1);
     for (forms::CheckBox* box : screen.zeropoint)

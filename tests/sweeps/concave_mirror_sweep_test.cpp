@@ -163,14 +163,15 @@ std::string CheckReflectionPoints(const geometry::Scene& s) {
 std::string CheckMirrorLabels(const DrawRecording& picture, const geometry::Scene& s) {
     int labels = 0, listed = 0;
     for (const DrawOp& op : OfKind(picture, DrawOp::Kind::Print)) {
-        if (op.text.contains("Following angle"))
+        if (op.text.Contains("Following angle"))
             ++listed;
-        if (op.text.size() < 2 || op.text[0] != 'P' || !op.text.mid(1).toInt())
+        const std::string& text = op.text.Utf8();
+        if (text.size() < 2 || text[0] != 'P' || std::atoi(text.c_str() + 1) == 0)
             continue;
         ++labels;
-        const int k = op.text.mid(1).toInt();
+        const int k = std::atoi(text.c_str() + 1);
         if (k != labels || k > s.pointCount || op.x1 != s.point[k].x)
-            return "label " + op.text.toStdString() + " does not belong to a point found";
+            return "label " + op.text.Utf8() + " does not belong to a point found";
     }
     if (labels != s.pointCount || listed != s.pointCount)
         return std::to_string(labels) + " labels and " + std::to_string(listed) +

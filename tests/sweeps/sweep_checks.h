@@ -35,7 +35,7 @@ inline std::string FirstNonFiniteCoordinate(const forms::DrawRecording& ops) {
                        std::to_string(static_cast<int>(op.kind)) + " (" + std::to_string(op.x1) +
                        ", " + std::to_string(op.y1) + ", " + std::to_string(op.x2) + ", " +
                        std::to_string(op.y2) + ", r " + std::to_string(op.radius) + ") text \"" +
-                       op.text.toStdString() + "\"";
+                       op.text.Utf8() + "\"";
         }
     }
     return {};

@@ -84,10 +84,10 @@ Prosegisisferas::Prosegisisferas()
     // longer than a frame, and a scroll bar dragged over it stutters.
     SmoothEdges = false;
     const LabelStyle white{DefaultControlFont(), TitleBarText()};
-    HScroll1 = new ScrollBar(*this, Qt::Horizontal, 20, 79, 73, 10, {360, 360, 3615, 375});
+    HScroll1 = new ScrollBar(*this, Orientation::Horizontal, 20, 79, 73, 10, {360, 360, 3615, 375});
     HScroll1->SetAccessibleName(tr("initial angle"));
     Label1 = AddLabel(*this, "", {3960, 360, 1335, 495}, white);
-    HScroll2 = new ScrollBar(*this, Qt::Horizontal, 4, 12, 10, 2, {360, 1200, 3495, 375});
+    HScroll2 = new ScrollBar(*this, Orientation::Horizontal, 4, 12, 10, 2, {360, 1200, 3495, 375});
     HScroll2->SetAccessibleName(tr("angle of the first mirror"));
     Label2 = AddLabel(*this, "", {3960, 1080, 1335, 735}, white);
     Command1 = AddButton(*this, tr("INTRODUCTION"), {5400, 0, 1815, 375});
@@ -96,7 +96,7 @@ Prosegisisferas::Prosegisisferas()
     Option1 = AddOptionButton(*this, tr("Mirrors to the left"), {5400, 1080, 2055, 375});
     Option2 = AddOptionButton(*this, tr("Mirrors to the right"), {5400, 1440, 2055, 375});
     Option2->SetChecked(true);
-    HScroll3 = new ScrollBar(*this, Qt::Horizontal, 1, 10, 1, 2, {7320, 360, 2175, 495});
+    HScroll3 = new ScrollBar(*this, Orientation::Horizontal, 1, 10, 1, 2, {7320, 360, 2175, 495});
     HScroll3->SetAccessibleName(tr("maximum number of mirrors"));
     Check1 = new CheckBox(*this, tr("SHOW PARABOLAS"), {7440, 1080, 1935, 735});
     Label3 = AddLabel(*this, "Label3", {9480, 0, 1575, 735});

@@ -6,6 +6,7 @@
 
 #include "forms/text.h"
 #include <cmath>
+#include <numbers>
 
 namespace curves {
 namespace {
@@ -30,9 +31,10 @@ forms::Text MirrorCaption(int aPercent, int angleDegrees, int bPercent, int poin
 forms::Text SceneCaption() {
     const geometry::Scene& scene = geometry::TheScene();
     const double radius = scene.radius == 0 ? 1 : scene.radius;
-    const int angle = qRound(std::atan2(scene.ay, scene.ax) * 180 / (4 * std::atan(1.0)));
-    return MirrorCaption(qRound(std::hypot(scene.ax, scene.ay) / radius * 100), (angle + 360) % 360,
-                         qRound(scene.bx / radius * 100), scene.pointCount);
+    const auto rounded = [](double value) { return static_cast<int>(std::lround(value)); };
+    const int angle = rounded(std::atan2(scene.ay, scene.ax) * 180 / std::numbers::pi);
+    return MirrorCaption(rounded(std::hypot(scene.ax, scene.ay) / radius * 100),
+                         (angle + 360) % 360, rounded(scene.bx / radius * 100), scene.pointCount);
 }
 
 void ExplainWithMirrorExplanations(forms::Form& screen) {

@@ -10,10 +10,9 @@ Parastasi::Parastasi()
     : Form("", RGB(224, 224, 224), Frame::BorderlessCompanion), Line1(AddLine(RGB(0, 192, 0))),
       Line2(AddLine(RGB(255, 0, 0))), Line3(AddLine(forms::kBlack)) {
     curves::ExplainWithMirrorExplanations(*this);
-    move(0, 0);
+    SetLeft(0);
+    SetTop(0);
     SetClientSize(4680, 3195);
-    // Nothing here to operate: the keyboard stays on the screen the diagram accompanies.
-    setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
 forms::Text Parastasi::PictureCaption() const { return curves::SceneCaption(); }

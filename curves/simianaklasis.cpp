@@ -23,7 +23,7 @@ using geometry::Scene;
 
 namespace {
 
-QFont timesNewRoman() { return DesignedFont("Times New Roman", 11.25); }
+Font timesNewRoman() { return {"Times New Roman", 11.25}; }
 
 void LayOutCurvesWindow(Simianaklasis& curves) {
     curves.SetTop(0);
@@ -79,7 +79,8 @@ void SetTracingLines(Parastasi& diagram, const Scene& scene, double left) {
 
 Simianaklasis::Simianaklasis() : Form(tr("CURVES FOR THE ANGLES"), forms::kWhite) {
     curves::ExplainWithMirrorExplanations(*this);
-    move(qRound(ToPixels(60)), qRound(ToPixels(345)));
+    SetLeft(60);
+    SetTop(345);
     SetClientSize(6090, 4770);
 
     for (auto& shape : Shape1)

@@ -11,10 +11,11 @@ using namespace explanation_controls;
 Explananaklasis::Explananaklasis() : Form(tr("EXPLANATIONS"), WindowBackground()) {
     SetClientSize(4680, 3135);
     CloseWithEscape();
-    OfferNoMaximising(*this);
+    // The main screen must stay usable beside and below the explanations.
+    OfferNoMaximising();
 
-    const QFont heading = TimesNewRoman(9, true);
-    const QFont text = DefaultControlFont();
+    const Font heading = TimesNewRoman(9, true);
+    const Font text = DefaultControlFont();
     Label1[0] =
         AddHeading(*this, tr("THE PROBLEM OF JOINING TWO POINTS A and B THROUGH REFLECTION"),
                    {0, 0, 7095, 375}, heading);

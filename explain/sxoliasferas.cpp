@@ -10,7 +10,8 @@ using namespace explanation_controls;
 Sxoliasferas::Sxoliasferas() : Form(tr("EXPLANATIONS"), WindowBackground()) {
     SetClientSize(7575, 6510);
     CloseWithEscape();
-    OfferNoMaximising(*this);
+    // The main screen must stay usable beside and below the explanations.
+    OfferNoMaximising();
 
     Label1 = AddHeading(*this, tr("Angles"), {0, 0, 2175, 375}, TimesNewRoman(8.25, true));
     Text1 = AddExplanationBox(*this, "Text1", {0, 240, 7095, 975}, TimesNewRoman(9));
@@ -20,8 +21,7 @@ Sxoliasferas::Sxoliasferas() : Form(tr("EXPLANATIONS"), WindowBackground()) {
     Label4 = AddHeading(*this, tr("Mirrors to the right and mirrors to the left"),
                         {0, 2280, 3330, 225}, TimesNewRoman(9, true));
     // This heading takes the width of its caption on one line.
-    Label4->setWordWrap(false);
-    Label4->adjustSize();
+    Label4->FitOneLine();
     Text4 = AddExplanationBox(*this, "Text4", {0, 2520, 7095, 1695}, DefaultControlFont());
     Label3 = AddHeading(*this, tr("Parabolas"), {0, 4320, 2895, 255}, TimesNewRoman(9, true));
     Text3 = AddExplanationBox(*this, "Text3", {0, 4560, 7095, 1695}, TimesNewRoman(9));

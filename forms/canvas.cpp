@@ -83,9 +83,7 @@ Window Canvas::visibleWindow(double marginPixels) const {
     return {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)};
 }
 
-QFont Canvas::currentFont() const {
-    return DesignedFont(QString::fromStdString(FontName), FontSize, FontBold, FontItalic);
-}
+QFont Canvas::currentFont() const { return ToQt(Font{FontName, FontSize, FontBold, FontItalic}); }
 
 QFont Canvas::fontInLook(const QFont& designed) const {
     QFont font = designed;

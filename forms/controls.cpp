@@ -24,8 +24,21 @@ void placeInTwips(QWidget& control, const Place& place) {
                         qRound(ToPixels(place.width)), qRound(ToPixels(place.height)));
 }
 
+Qt::Alignment QtAlignment(TextAlign align) {
+    switch (align) {
+    case TextAlign::Centre:
+        return Qt::AlignHCenter | Qt::AlignTop;
+    case TextAlign::Right:
+        return Qt::AlignRight | Qt::AlignTop;
+    case TextAlign::Left:
+        break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
 // A designed font as a control shows it on this display: smaller where the twips are.
-QFont onDisplay(QFont font) {
+QFont onDisplay(const Font& designed) {
+    QFont font = ToQt(designed);
     font.setPointSizeF(font.pointSizeF() * FontScale());
     return font;
 }
@@ -78,11 +91,11 @@ void runOnSignal(Sender* control, Signal signal, const Handler& handler) {
 
 } // namespace
 
-QFont DefaultControlFont() { return DesignedFont(kDefaultFontFamily, kDefaultFontSize); }
+Font DefaultControlFont() { return {}; }
 
-ScrollBar::ScrollBar(Form& form, Qt::Orientation orientation, int min, int max, int value,
+ScrollBar::ScrollBar(Form& form, Orientation orientation, int min, int max, int value,
                      int largeChange, const Place& place)
-    : Control(orientation, &form) {
+    : Control(orientation == Orientation::Horizontal ? Qt::Horizontal : Qt::Vertical, &form) {
     runOnSignal(this, &QScrollBar::valueChanged, onChange_);
     setRange(min, max);
     setValue(value);
@@ -191,7 +204,7 @@ void CommandButton::paintEvent(QPaintEvent*) {
     drawFocusMark(p, *this, rect());
 }
 
-CommandButton* AddButton(Form& form, const Text& caption, const Place& place, const QFont& font) {
+CommandButton* AddButton(Form& form, const Text& caption, const Place& place, const Font& font) {
     auto* button = placed(new CommandButton(caption, form), place);
     button->setFont(onDisplay(font));
     return button;
@@ -218,9 +231,10 @@ OptionButton* AddOptionButton(Form& form, const Text& caption, const Place& plac
 
 Label* AddLabel(Form& form, const Text& text, const Place& place, const LabelStyle& style) {
     auto* label = placed(new Label(ToQt(text), &form), place);
+    label->setTextFormat(Qt::PlainText);
     label->setFont(onDisplay(style.font));
     label->setWordWrap(true);
-    label->setAlignment(style.alignment);
+    label->setAlignment(QtAlignment(style.align));
     if (style.background) {
         label->setAutoFillBackground(true);
         QPalette palette = label->palette();
@@ -230,10 +244,11 @@ Label* AddLabel(Form& form, const Text& text, const Place& place, const LabelSty
     return label;
 }
 
-TextBox* AddTextBox(Form& form, const Place& place, const QFont& font) {
+TextBox* AddTextBox(Form& form, const Place& place, const Font& font) {
     auto* box = placed(new TextBox(&form), place);
     box->setFont(onDisplay(font));
     box->setReadOnly(true);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return box;
 }
 

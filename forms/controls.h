@@ -1,11 +1,11 @@
 #pragma once
 
 #include "forms/colors.h"
+#include "forms/fonts.h"
 #include "forms/qt/qt_types.h"
 #include "forms/text.h"
 
 #include <QCheckBox>
-#include <QFont>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -23,13 +23,18 @@ struct Place {
     double left, top, width, height;
 };
 
+// A label's text hangs from the top of its box.
+enum class TextAlign { Left, Centre, Right };
+
 struct LabelStyle {
-    QFont font;
+    Font font;
     std::optional<Color> background; // none: the form shows through
-    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+    TextAlign align = TextAlign::Left;
 };
 
-QFont DefaultControlFont();
+Font DefaultControlFont();
+
+enum class Orientation { Horizontal, Vertical };
 
 // What every control has, whichever widget shows it. Visible is the control's own setting: true
 // when the control shows whenever its form shows, whether or not the form is shown now.
@@ -40,6 +45,8 @@ template <class Widget> class Control : public Widget {
     void SetVisible(bool visible) { this->setVisible(visible); }
     // What a screen reader calls a control that has no caption of its own.
     void SetAccessibleName(const Text& name) { this->setAccessibleName(ToQt(name)); }
+    // Beneath the form's other controls where it overlaps them.
+    void SendToBack() { this->lower(); }
     // Where the control stands on its form, in client pixels.
     QRect PixelPlace() const { return this->geometry(); }
 };
@@ -51,7 +58,7 @@ using Handler = std::function<void()>;
 // change of Value, also one made by code, before that assignment returns.
 class ScrollBar : public Control<QScrollBar> {
   public:
-    ScrollBar(Form& form, Qt::Orientation orientation, int min, int max, int value, int largeChange,
+    ScrollBar(Form& form, Orientation orientation, int min, int max, int value, int largeChange,
               const Place& place);
     ~ScrollBar() override;
     int Value() const { return value(); }
@@ -123,22 +130,28 @@ class OptionButton : public Control<QRadioButton> {
 class Label : public Control<QLabel> {
   public:
     using Control::Control;
+    // One line, its box as large as its text.
+    void FitOneLine() {
+        setWordWrap(false);
+        adjustSize();
+    }
     Text Caption() const { return FromQt(text()); }
     void SetCaption(const Text& caption) { setText(ToQt(caption)); }
 };
 
 CommandButton* AddButton(Form& form, const Text& caption, const Place& place,
-                         const QFont& font = DefaultControlFont());
+                         const Font& font = DefaultControlFont());
 OptionButton* AddOptionButton(Form& form, const Text& caption, const Place& place);
 Label* AddLabel(Form& form, const Text& text, const Place& place,
                 const LabelStyle& style = {DefaultControlFont(), std::nullopt});
-// A multi-line text box the user can read and scroll but not change.
+// A multi-line text box the user can read and scroll but not change. Its text wraps at its width,
+// so it never scrolls sideways.
 class TextBox : public Control<QPlainTextEdit> {
   public:
     using Control::Control;
     void SetText(const Text& text) { setPlainText(ToQt(text)); }
 };
-TextBox* AddTextBox(Form& form, const Place& place, const QFont& font);
+TextBox* AddTextBox(Form& form, const Place& place, const Font& font);
 
 // A circle shape: the largest circle that fits its frame, centred, filled with one colour.
 class ShapeControl : public Control<QWidget> {

@@ -26,6 +26,9 @@ Form::Form(const Text& caption, Color background, Frame frame)
     if (!framed())
         flags |= Qt::FramelessWindowHint;
     setWindowFlags(flags);
+    // A companion shows with every redraw of its screen: the keyboard stays on the screen, or on
+    // the control in use there, until the user clicks the companion.
+    setAttribute(Qt::WA_ShowWithoutActivating, companion);
     // A screen closed with its close box is gone; its accessor creates it afresh next time.
     setAttribute(Qt::WA_DeleteOnClose);
     // Every screen has a designed place, also one shown before it is placed: the window manager
@@ -126,6 +129,18 @@ bool Form::event(QEvent* event) {
             applyOuterPlace();
     }
     return handled;
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    if (onClose_)
+        onClose_();
+    QWidget::closeEvent(event);
+}
+
+void Form::OfferNoMaximising() {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
 }
 
 void Form::Show() {

@@ -59,15 +59,19 @@ class Form : public QWidget, public Canvas {
     void SetClientSize(double widthTwips, double heightTwips);
 
     // Show makes the screen visible and brings it to the front; SetVisible(true) does not raise.
-    // A screen shown anew takes the keyboard, its first control the focus, unless it has
-    // Qt::WA_ShowWithoutActivating: windows that accompany another screen leave the keyboard
-    // where it is.
+    // A screen shown anew takes the keyboard, its first control the focus; a companion window
+    // leaves the keyboard where it is.
     void Show();
     void Hide();
     bool Visible() const { return isVisible(); }
     void SetVisible(bool visible);
     // Esc closes the screen: a screen without a window manager has no close box.
     void CloseWithEscape();
+    // What closing the window (its close box, Alt+F4, Esc) does besides closing it.
+    void OnClose(std::function<void()> handler) { onClose_ = std::move(handler); }
+    // The window system offers no maximising. GNOME maximises a window that appears with more
+    // than four fifths of the display unless it cannot be maximised.
+    void OfferNoMaximising();
 
     // A window that accompanies a screen (the legend, the drawing window, the zoom window) is
     // shown only with the screen it was last placed with: it hides when that screen hides or
@@ -109,6 +113,7 @@ class Form : public QWidget, public Canvas {
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -133,6 +138,7 @@ class Form : public QWidget, public Canvas {
     static inline QSize frameOfFramedScreens_{0, 0};
     bool repaintRequested_ = false;
     std::function<void()> explanations_;
+    std::function<void()> onClose_;
     static inline FormMenuMaker menuMaker_;
     std::unique_ptr<FormMenu> menu_;
     QPointer<Form> accompanied_;

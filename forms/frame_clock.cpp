@@ -34,7 +34,7 @@ void SetCaption(QLabel& caption, const char* text) {
 
 QLabel* AddCaption(Form& screen) {
     QLabel* caption = AddLabel(screen, "", {0, 0, 0, 0},
-                               {DefaultControlFont(), screen.BackColor(), Qt::AlignRight});
+                               {DefaultControlFont(), screen.BackColor(), TextAlign::Right});
     caption->setWordWrap(false);
     SetCaption(*caption, kRunningCaption);
     caption->show();

@@ -11,17 +11,18 @@ using namespace forms;
 using navigation::Transition;
 
 namespace {
-QFont SansSerif(double size, bool bold = false) {
-    return DesignedFont("MS Sans Serif", size, bold);
-}
+Font SansSerif(double size, bool bold = false) { return {"MS Sans Serif", size, bold}; }
 } // namespace
 
 Eisagogiki::Eisagogiki() : Form(tr("INTRODUCTION"), RGB(224, 224, 224)) {
-    move(qRound(ToPixels(60)), qRound(ToPixels(405)));
+    SetLeft(60);
+    SetTop(405);
     SetClientSize(4680, 3135);
+    // The introduction is the program's main window: closing it ends the program like "End".
+    OnClose(End);
 
     AddLabel(*this, tr("Two reflection problems that Verantes dealt with"), {1200, 0, 6735, 1095},
-             {SansSerif(18), RGB(192, 255, 192), Qt::AlignHCenter | Qt::AlignTop});
+             {SansSerif(18), RGB(192, 255, 192), TextAlign::Centre});
     AddLabel(*this,
              tr("a) The problem of lack of focus in a spherical mirror. A way to concentrate light "
                 "by means of a composite mirror"),
@@ -60,9 +61,6 @@ void Eisagogiki::Command1_Click() { navigation::Go(Transition::HowManyPoints); }
 void Eisagogiki::katoptra_Click() { navigation::Go(Transition::CompositeMirror); }
 
 void Eisagogiki::Command2_Click() { End(); }
-
-// The introduction is the program's main window: closing it ends the program like "End".
-void Eisagogiki::closeEvent(QCloseEvent*) { End(); }
 
 Eisagogiki& eisagogiki() {
     static LazyScreen<Eisagogiki> screen;

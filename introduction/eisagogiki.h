@@ -15,9 +15,6 @@ class Eisagogiki : public forms::Form {
     forms::CommandButton* Command1;
     forms::CommandButton* Command2;
 
-  protected:
-    void closeEvent(QCloseEvent* event) override;
-
   private:
     void katoptra_Click();
     void Command1_Click();

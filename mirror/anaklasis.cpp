@@ -41,11 +41,14 @@ Anaklasis::Anaklasis() : Form(tr("CONCAVE MIRROR"), forms::kWhite, Frame::Border
     curves::ExplainWithMirrorExplanations(*this);
     SetClientSize(8805, 7155);
 
-    protosimio = new ScrollBar(*this, Qt::Horizontal, 1, 200, 70, 1, {120, 120, 2535, 255});
+    protosimio =
+        new ScrollBar(*this, Orientation::Horizontal, 1, 200, 70, 1, {120, 120, 2535, 255});
     protosimio->SetAccessibleName(tr("distance of A"));
-    DEYTEROSIMIO = new ScrollBar(*this, Qt::Horizontal, 1, 200, 50, 1, {120, 600, 2535, 255});
+    DEYTEROSIMIO =
+        new ScrollBar(*this, Orientation::Horizontal, 1, 200, 50, 1, {120, 600, 2535, 255});
     DEYTEROSIMIO->SetAccessibleName(tr("distance of B"));
-    Allagigonias = new ScrollBar(*this, Qt::Horizontal, 10, 180, 135, 10, {0, 1080, 2535, 255});
+    Allagigonias =
+        new ScrollBar(*this, Orientation::Horizontal, 10, 180, 135, 10, {0, 1080, 2535, 255});
     Allagigonias->SetAccessibleName(tr("initial angle"));
     Label1 = AddLabel(*this, "Label1", {2880, 120, 2655, 495});
     Label2 = AddLabel(*this, "Label2", {2880, 600, 2415, 495});
@@ -57,9 +60,11 @@ Anaklasis::Anaklasis() : Form(tr("CONCAVE MIRROR"), forms::kWhite, Frame::Border
     Command4 = AddButton(*this, tr("Animated solution"), {120, 1800, 1695, 375});
     Check1 = new CheckBox(*this, tr("THEORY OF MIRRORS in School Science"), {5640, 0, 2055, 495});
     Check2 = new CheckBox(*this, tr("Small Angle Bunch of Rays"), {5640, 480, 2055, 495});
-    goniaaxona1 = new ScrollBar(*this, Qt::Vertical, -20, 240, 120, 10, {5880, 960, 255, 1215});
+    goniaaxona1 =
+        new ScrollBar(*this, Orientation::Vertical, -20, 240, 120, 10, {5880, 960, 255, 1215});
     goniaaxona1->SetAccessibleName(tr("axis angle"));
-    deltagonia = new ScrollBar(*this, Qt::Vertical, 10, 100, 10, 10, {6240, 960, 255, 1215});
+    deltagonia =
+        new ScrollBar(*this, Orientation::Vertical, 10, 100, 10, 10, {6240, 960, 255, 1215});
     deltagonia->SetAccessibleName(tr("bunch angle"));
     Label4 = AddLabel(*this, "Label4", {4680, 1680, 1215, 495});
     Label5 = AddLabel(*this, "Label5", {6480, 1680, 1095, 495});

@@ -28,15 +28,13 @@ Tomes::Tomes() : Form(tr("ZOOMING"), WindowBackground(), Frame::Companion) {
     curves::ExplainWithMirrorExplanations(*this);
     SetWidth(4680);
     SetHeight(3135);
-    // Every redraw of the mirror shows the zoom window again; the keyboard stays on the control
-    // in use until the user clicks here.
-    setAttribute(Qt::WA_ShowWithoutActivating);
 
-    zoumerno = new ScrollBar(*this, Qt::Horizontal, 1, 10000, 100, 50, {360, 0, 2295, 255});
+    zoumerno =
+        new ScrollBar(*this, Orientation::Horizontal, 1, 10000, 100, 50, {360, 0, 2295, 255});
     zoumerno->SetAccessibleName(tr("zoom"));
-    xcenter = new ScrollBar(*this, Qt::Horizontal, -100, 100, 0, 20, {0, 2760, 2175, 255});
+    xcenter = new ScrollBar(*this, Orientation::Horizontal, -100, 100, 0, 20, {0, 2760, 2175, 255});
     xcenter->SetAccessibleName(tr("centre x"));
-    ycenter = new ScrollBar(*this, Qt::Vertical, -100, 100, 0, 20, {120, 120, 255, 1815});
+    ycenter = new ScrollBar(*this, Orientation::Vertical, -100, 100, 0, 20, {120, 120, 255, 1815});
     ycenter->SetAccessibleName(tr("centre y"));
     Label2 = AddLabel(*this, tr("center y=0"), {0, 2040, 855, 375}, CentreLabel());
     Label1 = AddLabel(*this, tr("center x=0"), {2160, 2760, 1215, 375}, CentreLabel());

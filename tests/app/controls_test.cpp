@@ -16,7 +16,7 @@ using namespace forms;
 
 TEST(ScrollBar, ChangeRunsBeforeAnAssignmentByCodeReturnsAndMayNest) {
     TestForm form;
-    ScrollBar bar(form, Qt::Horizontal, 20, 79, 73, 10, {0, 0, 1500, 255});
+    ScrollBar bar(form, forms::Orientation::Horizontal, 20, 79, 73, 10, {0, 0, 1500, 255});
     std::vector<int> changes;
     QObject::connect(&bar, &QScrollBar::valueChanged, [&](int value) {
         changes.push_back(value);
@@ -127,7 +127,7 @@ TEST(Captions, ALongCaptionWrapsInsteadOfBeingCutOff) {
 
 TEST(Keyboard, TabReachesScrollBarsAndEnterPressesAFocusedButton) {
     TestForm form;
-    ScrollBar bar(form, Qt::Horizontal, 1, 200, 70, 1, {0, 0, 2535, 255});
+    ScrollBar bar(form, forms::Orientation::Horizontal, 1, 200, 70, 1, {0, 0, 2535, 255});
     QPushButton* back = AddButton(form, "BACK", {0, 400, 1215, 375});
     int presses = 0;
     QObject::connect(back, &QPushButton::clicked, [&] { ++presses; });

@@ -79,7 +79,8 @@ class Message {
     QString prompt_;
 };
 
-// For tests and benchmarks: runs the event loop until no animation is left running.
+// For tests and benchmarks: runs the event loop until no animation is left running and the
+// user's input is let in again.
 void RunFramesUntilIdle();
 
 } // namespace forms

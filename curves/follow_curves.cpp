@@ -128,6 +128,9 @@ forms::Animation FollowTheCurves(CurveTrace t) {
     Parastasi& diagram = t.diagram;
     const DrawingWindowBefore before(diagram);
     forms::FrameClock trace(t.curves);
+    // Every frame shows its mirror point in the drawing window, and the markers alone tell
+    // nothing: closing it stops the trace. The legend, which the trace leaves alone, just closes.
+    trace.AlsoDrawsOn(diagram);
     t.redMarker.SetVisible(true);
     t.greenMarker.SetVisible(true);
     ShowDrawingWindow(diagram, t.curves, s.radius);

@@ -1,5 +1,6 @@
 #include "forms/animation.h"
 
+#include "forms/input_blocker.h"
 #include "forms/message_box.h"
 
 #include <QCoreApplication>
@@ -56,8 +57,12 @@ bool Message::await_suspend(std::coroutine_handle<> waiting) {
     return !answer->answered;
 }
 
+// A pass of the event loop that delivers the last posted call may go on to sleep until some other
+// event comes, with nothing left to wait for: the timer wakes it to look again.
 void RunFramesUntilIdle() {
-    while (animationsAlive > 0)
+    QTimer lookAgain;
+    lookAgain.start(10);
+    while (animationsAlive > 0 || InputBlocked())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 

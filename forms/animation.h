@@ -80,7 +80,8 @@ class Message {
     Text prompt_;
 };
 
-// For tests and benchmarks: runs the event loop until no animation is left running.
+// For tests and benchmarks: runs the event loop until no animation is left running and the
+// user's input is let in again.
 void RunFramesUntilIdle();
 
 } // namespace forms

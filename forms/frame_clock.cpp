@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
+#include <algorithm>
 
 namespace forms {
 
@@ -43,7 +44,7 @@ QLabel* AddCaption(Form& screen) {
 
 } // namespace
 
-FrameClock::FrameClock(Form& screen) : caption_(AddCaption(screen)) {
+FrameClock::FrameClock(Form& screen) : caption_(AddCaption(screen)), drawnOn_{&screen} {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -52,8 +53,18 @@ FrameClock::~FrameClock() {
     delete caption_;
 }
 
+void FrameClock::AlsoDrawsOn(Form& window) { drawnOn_.emplace_back(&window); }
+
+bool FrameClock::eventFilter(QObject* receiver, QEvent* event) {
+    if (event->type() != QEvent::Close)
+        return keyFilter(event);
+    if (drawsOn(receiver))
+        stopBeforeClosing(); // may take this clock along: nothing of it is used afterwards
+    return false;
+}
+
 // A message box that a frame opened takes its own keys: Space and Esc answer it.
-bool FrameClock::eventFilter(QObject*, QEvent* event) {
+bool FrameClock::keyFilter(QEvent* event) {
     const bool shortcutOverride = event->type() == QEvent::ShortcutOverride;
     if (!shortcutOverride && event->type() != QEvent::KeyPress)
         return false;
@@ -74,7 +85,25 @@ bool FrameClock::eventFilter(QObject*, QEvent* event) {
         setState(State::Stopped);
     else
         setState(state_ == State::Paused ? State::Running : State::Paused);
+    // Not from here, inside the key's delivery: the animation may end and take this clock along.
+    if (waiting_)
+        wakeAfter(std::chrono::milliseconds(0));
     return true;
+}
+
+bool FrameClock::drawsOn(const QObject* window) const {
+    return std::any_of(drawnOn_.begin(), drawnOn_.end(), [window](const QPointer<Form>& drawn) {
+        return drawn && static_cast<const QObject*>(drawn.data()) == window;
+    });
+}
+
+// The close is carried out once this returns: the window goes, and a screen closed by the user
+// is deleted when the event loop comes back (Form). So the animation cannot wait for the event
+// loop, as it does for Esc: it stops and runs to its end now, while its windows are whole. It
+// then leaves what a stopped one leaves, and the window closes as one closed after the animation.
+void FrameClock::stopBeforeClosing() {
+    setState(State::Stopped);
+    wake(); // the last thing done here: the animation may end and take this clock along
 }
 
 void FrameClock::setState(State state) {
@@ -83,9 +112,6 @@ void FrameClock::setState(State state) {
         due_ = Clock::now(); // the next frame follows at once, the paused time is not made up
     if (caption_)
         SetCaption(*caption_, state == State::Paused ? kPausedCaption : kRunningCaption);
-    // Not from here, inside the key's delivery: the animation may end and take this clock along.
-    if (waiting_)
-        wakeAfter(std::chrono::milliseconds(0));
 }
 
 // The frame reaches the screen when the event loop next paints, which is also where the keys of

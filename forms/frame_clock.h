@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <chrono>
 #include <coroutine>
+#include <vector>
 
 class QLabel;
 
@@ -18,7 +19,8 @@ extern int FramePauseMilliseconds;
 
 // The pace of an animation on one screen. While it lives, the user's input is kept out as by an
 // InputBlocker, except that Space pauses and resumes the animation and Esc stops it; a caption
-// at the top right of the screen says so.
+// at the top right of the screen says so. Closing the screen stops the animation too, and the
+// screen then closes as it does without one.
 class FrameClock : public QObject {
   public:
     explicit FrameClock(Form& screen);
@@ -45,6 +47,10 @@ class FrameClock : public QObject {
     // Once stopped, frames are neither shown nor held: the animation goes straight to its end.
     bool Stopped() const { return state_ == State::Stopped; }
 
+    // A window beside the screen that the animation draws on as well: closing it stops the
+    // animation as closing the screen does.
+    void AlsoDrawsOn(Form& window);
+
   protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;
 
@@ -52,6 +58,9 @@ class FrameClock : public QObject {
     using Clock = std::chrono::steady_clock;
     enum class State { Running, Paused, Stopped };
 
+    bool keyFilter(QEvent* event);
+    bool drawsOn(const QObject* window) const;
+    void stopBeforeClosing();
     void hold(std::coroutine_handle<> frame);
     void wakeAfter(std::chrono::milliseconds wait);
     void wake();
@@ -62,6 +71,7 @@ class FrameClock : public QObject {
     // after it is removed: the keys of the animation reach this object first.
     InputBlocker blocker_;
     QPointer<QLabel> caption_;
+    std::vector<QPointer<Form>> drawnOn_;
     State state_ = State::Running;
     Clock::time_point due_ = Clock::now();
     // The frame waiting to go on, and whether its due time is still to be set: it is set once

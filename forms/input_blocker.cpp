@@ -4,11 +4,13 @@
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
-#include <algorithm>
+#include <functional>
 
 namespace forms {
 
 namespace {
+
+int filtersAlive = 0;
 
 bool IsUserInput(QEvent::Type type) {
     switch (type) {
@@ -45,33 +47,43 @@ bool BelongsToModalDialog(QObject* receiver) {
     return false;
 }
 
+void Post(std::function<void()> call) {
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(call), Qt::QueuedConnection);
+}
+
 } // namespace
 
-InputBlocker::InputBlocker() { QCoreApplication::instance()->installEventFilter(this); }
-
-InputBlocker::~InputBlocker() {
-    QCoreApplication::processEvents();
-    QCoreApplication::instance()->removeEventFilter(this);
-    // Queued, so that the handler that ran the animation finishes before the window goes.
-    for (const QPointer<QWidget>& window : closeRequested_)
-        if (window)
-            QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
-}
-
-bool InputBlocker::eventFilter(QObject* receiver, QEvent* event) {
-    if (BelongsToModalDialog(receiver))
-        return false;
-    if (event->type() == QEvent::Close && event->spontaneous()) {
-        if (auto* window = qobject_cast<QWidget*>(receiver)) {
-            // Ignored, not merely filtered: an accepted close event would still destroy it.
-            event->ignore();
-            if (std::find(closeRequested_.begin(), closeRequested_.end(), window) ==
-                closeRequested_.end())
-                closeRequested_.emplace_back(window);
-            return true;
-        }
+// A child of the application, so that one still waiting for its end when the program ends goes
+// with it.
+class InputBlocker::Filter : public QObject {
+  public:
+    Filter() : QObject(QCoreApplication::instance()) {
+        ++filtersAlive;
+        QCoreApplication::instance()->installEventFilter(this);
     }
-    return IsUserInput(event->type());
+    ~Filter() override { --filtersAlive; }
+    Filter(const Filter&) = delete;
+    Filter& operator=(const Filter&) = delete;
+
+  protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        return IsUserInput(event->type()) && !BelongsToModalDialog(receiver);
+    }
+};
+
+InputBlocker::InputBlocker() : filter_(new Filter) {}
+
+// The window system's input waits in the program's queues until the event loop takes it in,
+// once a pass, in an order of its own among the posted calls and timers. A call posted now comes
+// back in the next pass, maybe before that pass takes the input in; one posted from there comes
+// back only after that whole pass, which has delivered, into the filter, whatever was waiting at
+// the end. Turning the event loop here instead would run handlers inside whatever ended the
+// animation, a close or a key, with the screens in the middle of a change.
+InputBlocker::~InputBlocker() {
+    Filter* filter = filter_;
+    Post([filter] { Post([filter] { delete filter; }); });
 }
+
+bool InputBlocked() { return filtersAlive > 0; }
 
 } // namespace forms

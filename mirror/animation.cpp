@@ -82,7 +82,8 @@ void DrawFinalPicture(Anaklasis& screen, const Scene& s) {
 } // namespace
 
 // Nothing the user clicks or types while the sweeps run may act, not even once they are over,
-// except the keys that pause and stop the animation.
+// except the keys that pause and stop the animation. The sweeps draw on the mirror screen alone:
+// the zoom window, which may stay beside it, just closes when the user closes it meanwhile.
 forms::Animation AnimateSolution() {
     Scene& s = geometry::TheScene();
     Anaklasis& screen = anaklasis();

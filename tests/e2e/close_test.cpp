@@ -1,8 +1,8 @@
 // Closes the program's windows through the window manager with real X events, in each state in
 // which running code may still draw on them: idle, during "Animated solution", during "FOLLOW THE
-// CURVES", while a message is shown and inside the composite mirror's nested rebuild. The program
-// must live on (or end with code 0 where closing the introduction ends it), and a closed screen
-// must work at its next use.
+// CURVES", while a message is shown and inside the composite mirror's nested rebuild. A window
+// closed during an animation goes at once, as without one. The program must live on (or end with
+// code 0 where closing the introduction ends it), and a closed screen must work at its next use.
 
 #include "tests/e2e/desktop.h"
 
@@ -21,6 +21,8 @@ using e2e::run;
 
 constexpr double kTwipsPerPixel = 15;         // the test display runs at 96 DPI
 constexpr int kPatienceMilliseconds = 120000; // an animation in the sanitizer build is slow
+// Either animation runs for longer than this, even in the release build.
+constexpr int kAtOnceMilliseconds = 4000;
 
 const QString kIntroduction = "INTRODUCTION";
 const QString kCurves = "CURVES FOR THE ANGLES";
@@ -34,10 +36,8 @@ enum class CloseBy { AltF4, CloseRequest };
 // What closing the window does.
 enum class Then {
     ClosesAtOnce,
-    ClosesAtTheEnd,      // held back while the animation runs
-    StaysOpen,           // refused while a message is shown
-    EndsProgram,         // at once
-    EndsProgramAtTheEnd, // held back while the animation runs
+    StaysOpen, // refused while a message is shown
+    EndsProgram,
 };
 
 class Desktop;
@@ -255,10 +255,6 @@ void answerMessages(Desktop& d) {
     d.answerMessagesUntil([&] { return d.messageBox() == 0; });
 }
 
-void answerMessagesUntilTheEnd(Desktop& d) {
-    d.answerMessagesUntil([&] { return !d.running(); });
-}
-
 const Case kCases[] = {
     {"IntroductionIdle", nothing, introduction, CloseBy::AltF4, Then::EndsProgram, nothing, {}},
     {"CurvesIdle", openCurves, curves, CloseBy::CloseRequest, Then::ClosesAtOnce, nothing,
@@ -266,26 +262,26 @@ const Case kCases[] = {
     {"MirrorIdle", openMirror, mirror, CloseBy::AltF4, Then::ClosesAtOnce, nothing, openMirror},
     {"CompositeIdle", openComposite, composite, CloseBy::CloseRequest, Then::ClosesAtOnce, nothing,
      openComposite},
-    // The legend leaves with the mirror it accompanies, so only the mirror's going shows the end.
-    {"MirrorDuringAnimation", startAnimation, mirror, CloseBy::AltF4, Then::ClosesAtTheEnd, nothing,
+    // An animation on the window closed stops with it; the trace also draws on its drawing window.
+    {"MirrorDuringAnimation", startAnimation, mirror, CloseBy::AltF4, Then::ClosesAtOnce, nothing,
      openMirror},
     {"IntroductionDuringAnimation",
      startAnimation,
      introduction,
      CloseBy::CloseRequest,
-     Then::EndsProgramAtTheEnd,
-     answerMessagesUntilTheEnd,
+     Then::EndsProgram,
+     nothing,
      {}},
-    {"CurvesDuringTrace", startTrace, curves, CloseBy::CloseRequest, Then::ClosesAtTheEnd,
-     finishTrace, startTrace},
+    {"CurvesDuringTrace", startTrace, curves, CloseBy::CloseRequest, Then::ClosesAtOnce, nothing,
+     startTrace},
     {"DrawingWindowDuringTrace", startTrace, drawingWindow, CloseBy::CloseRequest,
-     Then::ClosesAtTheEnd, finishTrace, startTrace},
+     Then::ClosesAtOnce, nothing, startTrace},
     {"IntroductionDuringTrace",
      startTrace,
      introduction,
      CloseBy::CloseRequest,
-     Then::EndsProgramAtTheEnd,
-     answerMessagesUntilTheEnd,
+     Then::EndsProgram,
+     nothing,
      {}},
     {"CurvesWhileTraceShowsMessage", showTraceMessage, curves, CloseBy::CloseRequest,
      Then::StaysOpen, finishTrace, startTrace},
@@ -302,19 +298,21 @@ TEST_P(Desktop, ClosingNeverCrashes) {
     c.reachState(*this);
     ASSERT_FALSE(HasFatalFailure());
     const unsigned long window = c.window(*this);
+    QElapsedTimer sinceClose;
+    sinceClose.start();
     close(window, c.closeBy);
-    if (c.then == Then::ClosesAtTheEnd || c.then == Then::EndsProgramAtTheEnd) {
-        QThread::msleep(1000);
-        EXPECT_TRUE(running()) << "the animation is over too soon to tell";
-        EXPECT_TRUE(shown(window)) << "the window stays while the animation runs";
-    }
-    c.finish(*this);
-    if (c.then == Then::EndsProgram || c.then == Then::EndsProgramAtTheEnd) {
+    if (c.then == Then::EndsProgram) {
         ASSERT_TRUE(waitFor([&] { return !running(); }));
+        EXPECT_LT(sinceClose.elapsed(), kAtOnceMilliseconds) << "the program ends late";
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 0);
         return;
     }
+    if (c.then == Then::ClosesAtOnce) {
+        EXPECT_TRUE(waitFor([&] { return !shown(window); }));
+        EXPECT_LT(sinceClose.elapsed(), kAtOnceMilliseconds) << "the window goes late";
+    }
+    c.finish(*this);
     ASSERT_TRUE(running());
     EXPECT_TRUE(waitFor([&] { return shown(window) == (c.then == Then::StaysOpen); }));
     c.useAgain(*this);

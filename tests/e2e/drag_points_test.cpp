@@ -2,6 +2,7 @@
 // moved with the mouse as a user does: pressed on, moved with the button held, let go.
 
 #include "composite/prosegisisferas.h"
+#include "forms/animation.h"
 #include "forms/format.h"
 #include "forms/input_blocker.h"
 #include "forms/message_box.h"
@@ -159,6 +160,7 @@ TEST_P(PressThatTakesNothing, LeavesTheBarsAndThePicture) {
             animation.emplace();
         Drag(screen, from, StepsTo(from, PixelOf(screen, {8, 3})));
     }
+    forms::RunFramesUntilIdle(); // what waits in the queue acts now, if it ever does
     EXPECT_EQ(screen.protosimio->Value(), 70);
     EXPECT_EQ(screen.DEYTEROSIMIO->Value(), 50);
     EXPECT_EQ(screen.Allagigonias->Value(), 135);

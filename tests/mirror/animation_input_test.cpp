@@ -1,5 +1,6 @@
 #include "forms/animation.h"
 #include "forms/frame_clock.h"
+#include "forms/input_blocker.h"
 #include "forms/message_box.h"
 #include "tests/support/start_values.h"
 
@@ -9,6 +10,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -58,6 +60,23 @@ TEST_F(RealInput, AClickDuringTheAnimationNeverActs) {
     ASSERT_GT(clock.elapsed(), 300) << "the animation ended before the click was made";
     ProcessEventsUntil([] { return false; }, 500);
     EXPECT_EQ(mirror.Check1->Value(), 0);
+}
+
+// The click reaches the program while the input is blocked, but the event loop takes it in only
+// after the blocker's end, as a click made during the last frame of an animation is.
+TEST_F(RealInput, AClickWaitingAtTheEndOfTheBlockingNeverActs) {
+    {
+        forms::InputBlocker animation;
+        RealClick(*mirror.Check1);
+        QThread::msleep(200);
+    }
+    ProcessEventsUntil([] { return !forms::InputBlocked(); }, 3000);
+    ProcessEventsUntil([] { return false; }, 500);
+    EXPECT_EQ(mirror.Check1->Value(), 0);
+    // Without a blocker the same click ticks the box, so the click itself does reach it.
+    RealClick(*mirror.Check1);
+    EXPECT_TRUE(ProcessEventsUntil([this] { return mirror.Check1->Value() == 1; }, 3000));
+    mirror.Check1->SetValue(0);
 }
 
 TEST_F(RealInput, TheCrossingMessagesStillTakeTheirOk) {

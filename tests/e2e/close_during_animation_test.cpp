@@ -139,7 +139,7 @@ class ClosedDuringAnAnimation : public ::testing::TestWithParam<Case> {
   protected:
     void SetUp() override {
         eisagogiki().Show(); // as the program starts
-        forms::SetMessageBoxHandler([this](const QString&) { ++messages; });
+        forms::SetMessageBoxHandler([this](const forms::Text&) { ++messages; });
         forms::FramePauseMilliseconds = kProgramsFramePause;
     }
     void TearDown() override {

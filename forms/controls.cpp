@@ -5,6 +5,7 @@
 #include "forms/held_scroll_bar.h"
 #include "forms/projector_look.h"
 #include "forms/screen_metrics.h"
+#include "forms/stage.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -198,7 +199,7 @@ CommandButton* AddButton(Form& form, const QString& caption, const Place& place,
 }
 
 void CommandButton::MakeCancel() {
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window());
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), WindowOf(*this));
     QObject::connect(escape, &QShortcut::activated, this, &QPushButton::click);
 }
 

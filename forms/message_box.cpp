@@ -1,6 +1,7 @@
 #include "forms/message_box.h"
 
 #include "forms/held_scroll_bar.h"
+#include "forms/stage.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -31,9 +32,12 @@ void MakeRoomForTitle(QMessageBox& box) {
                       grid->rowCount(), 0, 1, grid->columnCount());
 }
 
-// The window the box stays above. A box just answered may still count as the active window until
-// the window manager has moved the focus on; it is on its way out and would take a child along.
+// The window the box stays above: the stage, or the active window. A box just answered may still
+// count as the active window until the window manager has moved the focus on; it is on its way
+// out and would take a child along.
 QWidget* OwnerWindow() {
+    if (QWidget* stage = TheStage())
+        return stage;
     QWidget* window = QApplication::activeWindow();
     while (window != nullptr && !window->isVisible())
         window = window->parentWidget() != nullptr ? window->parentWidget()->window() : nullptr;

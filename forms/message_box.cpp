@@ -69,6 +69,9 @@ void MsgBox(const QString& prompt, std::function<void()> then) {
     if (then)
         QObject::connect(box, &QDialog::finished, box, [then = std::move(then)] { then(); });
     box->show();
+    // The box takes its final size only as it is shown, after the toolkit has centred it.
+    if (QWidget* stage = TheStage())
+        box->move(stage->geometry().center() - box->rect().center());
 }
 
 void SetMessageBoxHandler(std::function<void(const QString&)> h) { handler() = std::move(h); }

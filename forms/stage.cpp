@@ -7,6 +7,7 @@
 #include "forms/title_strip.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 
@@ -27,15 +28,14 @@ class StageWindow : public QWidget {
         setWindowTitle(MessageBoxTitle());
         move(area.topLeft());
         setFixedSize(area.size());
-        QPalette colours = palette();
-        colours.setColor(QPalette::Window, kStageColor);
-        setPalette(colours);
-        setAutoFillBackground(true);
         // The stage sees the events of its forms' controls too, which reach no form.
         qApp->installEventFilter(this);
     }
 
   protected:
+    // Painted, not given as the stage's palette, which every form and control would inherit.
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), kStageColor); }
+
     // Closing the stage ends the program, as closing its main screen does.
     void closeEvent(QCloseEvent*) override { End(); }
 

@@ -27,8 +27,9 @@ class CloseButton : public QAbstractButton {
         // A title bar is not in the keyboard's way: Tab goes round the controls of the form only.
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_Hover);
-        setToolTip(TitleStrip::tr("Close"));
-        setAccessibleName(TitleStrip::tr("Close"));
+        const QString close = TitleStrip::tr("Close");
+        setToolTip(close);
+        setAccessibleName(close);
     }
 
   protected:
@@ -53,7 +54,6 @@ class CloseButton : public QAbstractButton {
 TitleStrip::TitleStrip(Form& form, QWidget& stage, bool movable)
     : QWidget(&stage), form_(&form), close_(new CloseButton(*this)), movable_(movable) {
     setFont(TitleFont());
-    setFocusPolicy(Qt::NoFocus);
     connect(close_, &QAbstractButton::clicked, &form, &QWidget::close);
     connect(qApp, &QApplication::focusChanged, this, qOverload<>(&QWidget::update));
     connect(&form, &QObject::destroyed, this, &QObject::deleteLater);
@@ -76,8 +76,8 @@ void TitleStrip::followForm() {
     close_->setGeometry(width() - side - kButtonMargin, kButtonMargin, side, side);
 }
 
-// The strip stands right under its form in the stacking order, where nothing comes between them;
-// the form is the one raised, so that raising it once more changes nothing.
+// The strip follows its form. In the stacking order it stands right under the form, where nothing
+// comes between them, so that the form stays the one on top and raising it again changes nothing.
 bool TitleStrip::eventFilter(QObject* watched, QEvent* event) {
     if (watched != form_)
         return false;

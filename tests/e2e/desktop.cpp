@@ -52,6 +52,22 @@ QString windowOf(const QString& title) {
         run("xdotool", {"search", "--sync", "--name", title}).trimmed().split('\n').first());
 }
 
+std::vector<unsigned long> shownWindowsOf(qint64 processId, const QString& namePattern) {
+    std::vector<unsigned long> windows;
+    for (const QByteArray& window :
+         run("xdotool", {"search", "--all", "--onlyvisible", "--pid", QString::number(processId),
+                         "--name", namePattern})
+             .split('\n'))
+        if (!window.isEmpty())
+            windows.push_back(window.toULong());
+    return windows;
+}
+
+bool isModal(unsigned long window) {
+    return run("xprop", {"-id", QString::number(window), "_NET_WM_STATE"})
+        .contains("_NET_WM_STATE_MODAL");
+}
+
 QRectF clientArea(const QString& window) {
     const QList<QByteArray> info = run("xwininfo", {"-id", window}).split('\n');
     const auto field = [&](const char* name) {

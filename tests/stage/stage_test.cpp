@@ -264,6 +264,17 @@ TEST(KeyboardOnTheStage, TabStaysOnTheScreen) {
         }
 }
 
+// A click on a screen behind another brings it to the front and gives it the keyboard, as a window
+// manager does with a window.
+TEST(ClickOnTheStage, BringsTheScreenBehindToTheFront) {
+    StartAtTheIntroduction();
+    OpenCurves();
+    ASSERT_EQ(ShownForms().back().title, "LEGEND");
+    ClickAt({5, Stage().height() - 5}); // the introduction, below the curves
+    EXPECT_EQ(ShownForms().back().title, "INTRODUCTION");
+    ExpectKeyboardIn(eisagogiki());
+}
+
 // ---------------------------------------------------------------------------------------------
 // A bordered screen or companion has its caption in a title strip right above it; the strip of a
 // companion drags it, that of a screen leaves it where it is designed.
@@ -276,9 +287,9 @@ struct Strip {
 
 void PrintTo(const Strip& strip, std::ostream* out) { *out << strip.name; }
 
-class TitleStrip : public ::testing::TestWithParam<Strip> {};
+class TitleStripOnTheStage : public ::testing::TestWithParam<Strip> {};
 
-TEST_P(TitleStrip, StandsAboveItsFormAndDragsOnlyACompanion) {
+TEST_P(TitleStripOnTheStage, StandsAboveItsFormAndDragsOnlyACompanion) {
     StartAtTheIntroduction();
     OpenCurves();
     forms::Form& form = GetParam().form();
@@ -299,7 +310,7 @@ TEST_P(TitleStrip, StandsAboveItsFormAndDragsOnlyACompanion) {
     EXPECT_EQ(strip->geometry().bottomLeft() + QPoint(0, 1), form.pos());
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, TitleStrip,
+INSTANTIATE_TEST_SUITE_P(Forms, TitleStripOnTheStage,
                          ::testing::Values(Strip{"Legend", etiketa, true},
                                            Strip{"Curves", simianaklasis, false}),
                          [](const auto& info) { return info.param.name; });

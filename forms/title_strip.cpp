@@ -62,6 +62,8 @@ TitleStrip::TitleStrip(Form& form, QWidget& stage, bool movable)
     followForm();
 }
 
+Form* TitleStrip::OwnForm() const { return qobject_cast<Form*>(form_); }
+
 int TitleStrip::Height() { return QFontMetrics(TitleFont()).height() + 2 * kPadding; }
 
 bool TitleStrip::formHasKeyboard() const {

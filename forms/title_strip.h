@@ -23,7 +23,7 @@ class TitleStrip : public QWidget {
 
     // The same for every strip: a line of the title font with a little room above and below.
     static int Height();
-    Form* OwnForm() const { return form_; }
+    Form* OwnForm() const;
     // The colour of the caption and of the close button's cross.
     QColor Ink() const;
 
@@ -39,7 +39,8 @@ class TitleStrip : public QWidget {
     void followForm();
     void dragTo(QPoint stagePlace);
 
-    QPointer<Form> form_;
+    // A widget, not a Form: the form is watched until its last event, when it is no Form any more.
+    QPointer<QWidget> form_;
     QAbstractButton* close_;
     const bool movable_;
     // Where in the strip the mouse took hold of it, while it drags.

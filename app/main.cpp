@@ -4,6 +4,7 @@
 #include "forms/desktop_forms.h"
 #include "forms/fonts.h"
 #include "forms/projector_look.h"
+#include "forms/stage.h"
 #include "introduction/eisagogiki.h"
 
 #include <QApplication>
@@ -33,7 +34,12 @@ int main(int argc, char* argv[]) {
     forms::InstallDesktopForms();
     // Before the first screen is made: every screen translates its texts as it creates them.
     InstallTranslation(QLocale::system());
-    WarnWhereScreensCannotBePlaced();
+    // All the screens in one window instead of a window each, chosen before the first screen is
+    // made; that one window needs no placing, also on Wayland.
+    if (QCoreApplication::arguments().contains("--single-window"))
+        forms::UseStage();
+    else
+        WarnWhereScreensCannotBePlaced();
     InstallScreenTransitions();
     // Every screen is a window of its own; the program ends only through its end commands.
     QApplication::setQuitOnLastWindowClosed(false);

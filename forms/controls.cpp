@@ -6,6 +6,7 @@
 #include "forms/projector_look.h"
 #include "forms/qt/qt_types.h"
 #include "forms/screen_metrics.h"
+#include "forms/stage.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -211,7 +212,7 @@ CommandButton* AddButton(Form& form, const Text& caption, const Place& place, co
 }
 
 void CommandButton::MakeCancel() {
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window());
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), WindowOf(*this));
     QObject::connect(escape, &QShortcut::activated, this, &QPushButton::click);
 }
 

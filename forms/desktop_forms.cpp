@@ -4,14 +4,13 @@
 #include "forms/form.h"
 #include "forms/picture_menu.h"
 #include "forms/projector_look.h"
-
-#include <QApplication>
+#include "forms/stage.h"
 
 namespace forms {
 namespace {
 
 void redrawEveryForm() {
-    for (QWidget* window : QApplication::topLevelWidgets())
+    for (QWidget* window : FormWindows())
         if (auto* form = qobject_cast<Form*>(window))
             form->RedrawInLook();
 }

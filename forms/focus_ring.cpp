@@ -1,6 +1,7 @@
 #include "forms/focus_ring.h"
 
 #include "forms/canvas.h"
+#include "forms/stage.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -21,7 +22,7 @@ bool SpansOverlap(double aFrom, double aTo, double bFrom, double bTo) {
 // Everything on the window the ring must leave uncovered: the other controls and the texts of
 // the picture.
 std::vector<QRectF> ObstaclesAround(const QWidget& target, const QWidget& ring) {
-    QWidget* window = target.window();
+    QWidget* window = WindowOf(target);
     std::vector<QRectF> obstacles;
     for (const QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (child != &target && child != &ring && child->isVisible() && !child->isWindow())
@@ -46,11 +47,11 @@ class FocusRing : public QWidget {
     void follow() {
         QWidget* target = QApplication::focusWidget();
         // A window itself has no control to ring.
-        if (!target || target->isWindow()) {
+        if (!target || target == WindowOf(*target)) {
             hide();
             return;
         }
-        QWidget* window = target->window();
+        QWidget* window = WindowOf(*target);
         if (parentWidget() != window)
             setParent(window);
         const QRect control(target->mapTo(window, QPoint(0, 0)), target->size());

@@ -5,6 +5,7 @@
 #include "forms/projector_look.h"
 #include "forms/qt/qt_types.h"
 #include "forms/screen_metrics.h"
+#include "forms/stage.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -25,7 +26,8 @@ Form::Form(const Text& caption, Color background, Frame frame)
     Qt::WindowFlags flags = companion ? Qt::Tool : Qt::Window;
     if (!framed())
         flags |= Qt::FramelessWindowHint;
-    setWindowFlags(flags);
+    if (!PutOnStage(*this, framed(), companion))
+        setWindowFlags(flags);
     // A companion shows with every redraw of its screen: the keyboard stays on the screen, or on
     // the control in use there, until the user clicks the companion.
     setAttribute(Qt::WA_ShowWithoutActivating, companion);
@@ -49,6 +51,11 @@ Form::~Form() { hide(); }
 
 bool Form::framed() const { return frame_ == Frame::Bordered || frame_ == Frame::Companion; }
 
+// The outer rectangle: a window's with its frame; on the stage a form's with its title strip.
+static QRect OuterRect(const QWidget& form, bool framed) {
+    return form.frameGeometry().marginsAdded(framed ? TitleStripMargins() : QMargins());
+}
+
 // Told as the window appears, not before: a window made before its first showing would be
 // placed by its client area, not by its frame, since no frame is known yet.
 void Form::tellTheOwner() {
@@ -61,7 +68,7 @@ void Form::tellTheOwner() {
 // so that it is drawn at its final size. A frame may be a title bar alone, without side borders
 // (GNOME's), so only a frame of no size at all counts as not yet known.
 QSize Form::frameExtra() const {
-    const QSize extra = frameGeometry().size() - geometry().size();
+    const QSize extra = OuterRect(*this, framed()).size() - geometry().size();
     if (!framed())
         return extra;
     if (!extra.isNull())
@@ -69,8 +76,8 @@ QSize Form::frameExtra() const {
     return extra.isNull() ? frameOfFramedScreens_ : extra;
 }
 
-double Form::Left() const { return ToTwips(pos().x()); }
-double Form::Top() const { return ToTwips(pos().y()); }
+double Form::Left() const { return ToTwips(OuterRect(*this, framed()).x()); }
+double Form::Top() const { return ToTwips(OuterRect(*this, framed()).y()); }
 double Form::Width() const { return ToTwips(width() + frameExtra().width()); }
 double Form::Height() const { return ToTwips(height() + frameExtra().height()); }
 
@@ -100,9 +107,12 @@ void Form::SetClientSize(double widthTwips, double heightTwips) {
     resize(qRound(ToPixels(widthTwips)), qRound(ToPixels(heightTwips)));
 }
 
-// A window's place is its frame's top-left corner.
+// A window's place is its frame's top-left corner; a form on the stage is moved by its client
+// area, below its title strip.
 void Form::applyOuterPlace() {
-    move(outer_.left.value_or(pos().x()), outer_.top.value_or(pos().y()));
+    const QRect outer = OuterRect(*this, framed());
+    move(QPoint(outer_.left.value_or(outer.x()), outer_.top.value_or(outer.y())) + pos() -
+         outer.topLeft());
 }
 
 void Form::applyOuterSize() {
@@ -115,9 +125,10 @@ void Form::applyOuterSize() {
 // was set; the outer size and place are then given again, so that nothing hangs off the display.
 bool Form::event(QEvent* event) {
     // The window exists only from the first showing on; installing again changes nothing. The
-    // toolkit sends Show before the window system shows the window.
+    // toolkit sends Show before the window system shows the window. On the stage the window is
+    // the stage's.
     if (event->type() == QEvent::Show) {
-        windowHandle()->installEventFilter(this);
+        window()->windowHandle()->installEventFilter(this);
         tellTheOwner();
     }
     const bool handled = QWidget::event(event);
@@ -165,8 +176,10 @@ void Form::Show() {
 }
 
 void Form::focusFirstControl() {
+    // On the stage the chain goes on through the other forms.
     for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
-        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+        if (isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus)) {
             w->setFocus(Qt::TabFocusReason);
             return;
         }
@@ -215,7 +228,7 @@ void Form::followAccompaniedScreen(QEvent::Type change) {
 
 // Shown again with its screen, a companion stays in front of it, where it was.
 void Form::raiseCompanions() {
-    for (QWidget* window : QApplication::topLevelWidgets())
+    for (QWidget* window : FormWindows())
         if (auto* companion = qobject_cast<Form*>(window);
             companion && companion->accompanied_ == this && companion->isVisible())
             companion->raise();
@@ -284,7 +297,7 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
         followAccompaniedScreen(event->type());
         return false;
     }
-    return watched == windowHandle() && event->type() == QEvent::ContextMenu &&
+    return watched == window()->windowHandle() && event->type() == QEvent::ContextMenu &&
            static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard;
 }
 

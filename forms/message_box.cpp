@@ -2,6 +2,7 @@
 
 #include "forms/held_scroll_bar.h"
 #include "forms/qt/qt_types.h"
+#include "forms/stage.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -32,9 +33,12 @@ void MakeRoomForTitle(QMessageBox& box) {
                       grid->rowCount(), 0, 1, grid->columnCount());
 }
 
-// The window the box stays above. A box just answered may still count as the active window until
-// the window manager has moved the focus on; it is on its way out and would take a child along.
+// The window the box stays above: the stage, or the active window. A box just answered may still
+// count as the active window until the window manager has moved the focus on; it is on its way
+// out and would take a child along.
 QWidget* OwnerWindow() {
+    if (QWidget* stage = TheStage())
+        return stage;
     QWidget* window = QApplication::activeWindow();
     while (window != nullptr && !window->isVisible())
         window = window->parentWidget() != nullptr ? window->parentWidget()->window() : nullptr;
@@ -64,6 +68,9 @@ void MsgBox(const Text& prompt, std::function<void()> then) {
     if (then)
         QObject::connect(box, &QDialog::finished, box, [then = std::move(then)] { then(); });
     box->show();
+    // The box takes its final size only as it is shown, after the toolkit has centred it.
+    if (QWidget* stage = TheStage())
+        box->move(stage->geometry().center() - box->rect().center());
 }
 
 void SetMessageBoxHandler(std::function<void(const Text&)> h) { handler() = std::move(h); }

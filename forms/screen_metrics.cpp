@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <optional>
 
 namespace forms {
 
@@ -11,7 +12,17 @@ static double smallScaleFactor = 1;
 
 void SetSmallScaleFactor(double factor) { smallScaleFactor = factor; }
 
+static std::optional<QSizeF> stageSize;
+
+void LayOutAsOnDisplayOf(int widthPixels, int heightPixels) {
+    stageSize = QSizeF(widthPixels, heightPixels);
+}
+
 static QScreen& primaryScreen() { return *QGuiApplication::primaryScreen(); }
+
+static QSizeF displaySize() {
+    return stageSize.value_or(QSizeF(primaryScreen().geometry().size()));
+}
 
 static double designedTwipsPerPixel() {
     return kTwipsPerInch / primaryScreen().logicalDotsPerInchX();
@@ -20,7 +31,7 @@ static double designedTwipsPerPixel() {
 // A small scale factor makes the display larger in logical pixels, each of them a fraction of a
 // device-independent one.
 double TwipsPerPixel() {
-    const QSizeF logical = QSizeF(primaryScreen().geometry().size()) / smallScaleFactor;
+    const QSizeF logical = displaySize() / smallScaleFactor;
     const double perLogicalPixel =
         std::max({designedTwipsPerPixel(), kSmallestDisplayWidth / logical.width(),
                   kSmallestDisplayHeight / logical.height()});
@@ -32,7 +43,7 @@ double ToTwips(double pixels) { return pixels * TwipsPerPixel(); }
 
 double FontScale() { return designedTwipsPerPixel() / TwipsPerPixel(); }
 
-double Screen::Width() { return ToTwips(primaryScreen().geometry().width()); }
-double Screen::Height() { return ToTwips(primaryScreen().geometry().height()); }
+double Screen::Width() { return ToTwips(displaySize().width()); }
+double Screen::Height() { return ToTwips(displaySize().height()); }
 
 } // namespace forms

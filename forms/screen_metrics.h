@@ -16,8 +16,13 @@ constexpr double kSmallestDisplayHeight = 11520;
 // Called once, before the application exists.
 void SetSmallScaleFactor(double factor);
 
+// The screens are laid out as on a display of this size in device-independent pixels instead of
+// the primary display: the stage's client area, when every form is a part of one window. Called
+// once, before any form exists.
+void LayOutAsOnDisplayOf(int widthPixels, int heightPixels);
+
 // Twips in one device-independent pixel: from the primary screen's logical DPI, more on a display
-// smaller than the smallest laid out for.
+// (or stage) smaller than the smallest laid out for.
 double TwipsPerPixel();
 double ToPixels(double twips);
 double ToTwips(double pixels);
@@ -27,8 +32,8 @@ double ToTwips(double pixels);
 double FontScale();
 
 namespace Screen {
-double Width();  // the display's width in twips
-double Height(); // the display's height in twips
+double Width();  // the display's (or the stage's) width in twips
+double Height(); // the display's (or the stage's) height in twips
 } // namespace Screen
 
 } // namespace forms

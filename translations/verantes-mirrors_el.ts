@@ -813,4 +813,12 @@ Esc: διακοπή</translation>
         <translation>Άδεια: MIT (Expat)</translation>
     </message>
 </context>
+<context>
+    <name>forms::TitleStrip</name>
+    <message>
+        <location filename="../forms/title_strip.cpp" line="+30"/>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+</context>
 </TS>

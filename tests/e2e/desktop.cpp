@@ -1,6 +1,7 @@
 #include "tests/e2e/desktop.h"
 
 #include <QProcess>
+#include <algorithm>
 #include <cmath>
 
 // Xlib last: its macros (None, Bool, Status) would clash with the toolkit's headers.
@@ -51,6 +52,22 @@ QString windowOf(const QString& title) {
         run("xdotool", {"search", "--sync", "--name", title}).trimmed().split('\n').first());
 }
 
+std::vector<unsigned long> shownWindowsOf(qint64 processId, const QString& namePattern) {
+    std::vector<unsigned long> windows;
+    for (const QByteArray& window :
+         run("xdotool", {"search", "--all", "--onlyvisible", "--pid", QString::number(processId),
+                         "--name", namePattern})
+             .split('\n'))
+        if (!window.isEmpty())
+            windows.push_back(window.toULong());
+    return windows;
+}
+
+bool isModal(unsigned long window) {
+    return run("xprop", {"-id", QString::number(window), "_NET_WM_STATE"})
+        .contains("_NET_WM_STATE_MODAL");
+}
+
 QRectF clientArea(const QString& window) {
     const QList<QByteArray> info = run("xwininfo", {"-id", window}).split('\n');
     const auto field = [&](const char* name) {
@@ -87,17 +104,23 @@ std::vector<DesignedWindow> curvesScreen(QSizeF display) {
     return besideScreen({"CURVES FOR THE ANGLES", {0, 0, w / 1.8, h / 1.2}}, display);
 }
 
-// The mirror screen is a square as high as the display.
+// The mirror screen is a square as high as the display, on a display narrower than 1.4:1 as
+// wide as 1/1.4 of it.
+static double mirrorSide(QSizeF display) {
+    return std::min(display.width() / 1.4, display.height());
+}
+
 std::vector<DesignedWindow> mirrorScreen(QSizeF display) {
-    const double h = display.height();
-    return besideScreen({"CONCAVE MIRROR", {0, 0, h, h}}, display);
+    const double side = mirrorSide(display);
+    return besideScreen({"CONCAVE MIRROR", {0, 0, side, side}}, display);
 }
 
 // The zoom window is a square at the top right of the mirror screen, over the drawing window
-// and the top of the legend.
+// and the top of the legend, filling the rest of the display's width but no taller than it.
 std::vector<DesignedWindow> mirrorScreenWithZoomWindow(QSizeF display) {
     std::vector<DesignedWindow> windows = mirrorScreen(display);
-    const double left = display.height(), side = display.width() - left;
+    const double left = mirrorSide(display);
+    const double side = std::min(display.width() - left, display.height());
     windows.push_back({"ZOOMING", {left, 0, side, side}});
     return windows;
 }

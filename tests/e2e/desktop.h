@@ -33,6 +33,12 @@ void askWindowManagerToClose(unsigned long window);
 // The X window with this title, waiting until one appears.
 QString windowOf(const QString& title);
 
+// The shown X windows of a process whose name matches the pattern.
+std::vector<unsigned long> shownWindowsOf(qint64 processId, const QString& namePattern = ".*");
+
+// Whether the window asks to be modal (_NET_WM_STATE_MODAL), as message boxes do.
+bool isModal(unsigned long window);
+
 // A window's client area on the display: under a window manager a framed window's drawing begins
 // below its title bar and ends inside its borders.
 QRectF clientArea(const QString& window);

@@ -10,8 +10,6 @@
 
 namespace user_input {
 
-namespace {
-
 // Check boxes and option buttons answer clicks on their indicator whatever their caption.
 QPoint AimAt(QAbstractButton& button) {
     QStyle::SubElement indicator{};
@@ -25,6 +23,8 @@ QPoint AimAt(QAbstractButton& button) {
     option.initFrom(&button);
     return button.style()->subElementRect(indicator, &option, &button).center();
 }
+
+namespace {
 
 QStyleOptionSlider SliderOption(const QScrollBar& bar) {
     QStyleOptionSlider option;

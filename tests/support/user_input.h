@@ -13,6 +13,9 @@ namespace user_input {
 // Where a part of the bar (an arrow, the thumb, a page area) lies, in the bar's coordinates.
 QRect PartOf(const QScrollBar& bar, QStyle::SubControl part);
 
+// Where on the button the user clicks: a check box's or option button's indicator, or the middle.
+QPoint AimAt(QAbstractButton& button);
+
 // True when the button took the click (nothing lay over the place aimed at).
 bool Click(QAbstractButton& button);
 

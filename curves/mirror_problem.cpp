@@ -9,16 +9,17 @@
 #include <numbers>
 
 namespace curves {
+
+using forms::Text;
 namespace {
 struct MirrorProblem {
     FORMS_TR_FUNCTIONS(MirrorProblem)
 };
 } // namespace
 
-forms::Text MirrorCaption(int aPercent, int angleDegrees, int bPercent, int pointCount) {
-    const forms::Text points = pointCount == 1
-                                   ? MirrorProblem::tr("1 reflection point")
-                                   : MirrorProblem::tr("%1 reflection points").Arg(pointCount);
+Text MirrorCaption(int aPercent, int angleDegrees, int bPercent, int pointCount) {
+    const Text points = pointCount == 1 ? MirrorProblem::tr("1 reflection point")
+                                        : MirrorProblem::tr("%1 reflection points").Arg(pointCount);
     return MirrorProblem::tr("A = %1 % of R at %2°, B = %3 % of R: %4")
         .Arg(aPercent)
         .Arg(angleDegrees)
@@ -28,7 +29,7 @@ forms::Text MirrorCaption(int aPercent, int angleDegrees, int bPercent, int poin
 
 // The scene keeps A as coordinates; its angle is read from them, since the composite screen
 // writes an initial angle of its own into the scene.
-forms::Text SceneCaption() {
+Text SceneCaption() {
     const geometry::Scene& scene = geometry::TheScene();
     const double radius = scene.radius == 0 ? 1 : scene.radius;
     const auto rounded = [](double value) { return static_cast<int>(std::lround(value)); };

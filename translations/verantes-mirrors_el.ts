@@ -19,17 +19,17 @@
         <translation>ΚΟΙΛΟ ΚΑΤΟΠΤΡΟ</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>distance of A</source>
         <translation>απόσταση του A</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>distance of B</source>
         <translation>απόσταση του B</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>initial angle</source>
         <translation>αρχική γωνία</translation>
     </message>
@@ -64,12 +64,12 @@
         <translation>Δέσμη ακτίνων μικρής γωνίας</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>axis angle</source>
         <translation>γωνία του άξονα</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>bunch angle</source>
         <translation>γωνία της δέσμης</translation>
     </message>
@@ -132,12 +132,12 @@
 <context>
     <name>Eisagogiki</name>
     <message>
-        <location filename="../introduction/eisagogiki.cpp" line="+19"/>
+        <location filename="../introduction/eisagogiki.cpp" line="+17"/>
         <source>INTRODUCTION</source>
         <translation>ΕΙΣΑΓΩΓΗ</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Two reflection problems that Verantes dealt with</source>
         <translation>Δύο προβλήματα ανάκλασης που μελέτησε ο Βεράντες</translation>
     </message>
@@ -324,7 +324,7 @@
         <translation>ΕΠΕΞΗΓΗΣΕΙΣ</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>THE PROBLEM OF JOINING TWO POINTS A and B THROUGH REFLECTION</source>
         <translation>ΤΟ ΠΡΟΒΛΗΜΑ ΤΗΣ ΣΥΝΔΕΣΗΣ ΔΥΟ ΣΗΜΕΙΩΝ A ΚΑΙ B ΜΕΣΩ ΑΝΑΚΛΑΣΗΣ</translation>
     </message>
@@ -347,7 +347,7 @@
 <context>
     <name>MirrorProblem</name>
     <message>
-        <location filename="../curves/mirror_problem.cpp" line="+19"/>
+        <location filename="../curves/mirror_problem.cpp" line="+21"/>
         <source>1 reflection point</source>
         <translation>1 σημείο ανάκλασης</translation>
     </message>
@@ -531,22 +531,22 @@
         <translation>Αρχική γωνία των κατόπτρων= </translation>
     </message>
     <message>
-        <location filename="../composite/rays_display.cpp" line="+93"/>
+        <location filename="../composite/rays_display.cpp" line="+92"/>
         <source>Pink Parabola has as focal point (E+D)/2</source>
         <translation>Η ροζ παραβολή έχει εστία το (E+D)/2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>Orange  Parabola has as focal point D</source>
         <translation>Η πορτοκαλί παραβολή έχει εστία το D</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>Black Parabola has as focal point E</source>
         <translation>Η μαύρη παραβολή έχει εστία το E</translation>
     </message>
     <message>
-        <location filename="../composite/composite_chain.cpp" line="+39"/>
+        <location filename="../composite/composite_chain.cpp" line="+38"/>
         <source>Show incident and</source>
         <translation>Εμφάνιση προσπιπτουσών και</translation>
     </message>
@@ -564,7 +564,7 @@
 <context>
     <name>RunningAnimation</name>
     <message>
-        <location filename="../forms/frame_clock.cpp" line="+23"/>
+        <location filename="../forms/frame_clock.cpp" line="+24"/>
         <source>Space: pause
 Esc: stop</source>
         <translation>Διάστημα: παύση
@@ -583,7 +583,7 @@ Esc: διακοπή</translation>
 <context>
     <name>Simianaklasis</name>
     <message>
-        <location filename="../curves/follow_curves.cpp" line="+145"/>
+        <location filename="../curves/follow_curves.cpp" line="+148"/>
         <source>Angle at which the two points are joined= </source>
         <translation>Γωνία στην οποία ενώνονται τα δύο σημεία= </translation>
     </message>
@@ -593,7 +593,7 @@ Esc: διακοπή</translation>
         <translation>ΚΑΜΠΥΛΕΣ ΤΩΝ ΓΩΝΙΩΝ</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Total number of point</source>
         <translation>Πλήθος σημείων</translation>
     </message>
@@ -634,7 +634,7 @@ Esc: διακοπή</translation>
         <translation>ΕΠΕΞΗΓΗΣΕΙΣ</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Angles</source>
         <translation>Γωνίες</translation>
     </message>
@@ -649,7 +649,7 @@ Esc: διακοπή</translation>
         <translation>Κάτοπτρα δεξιά και κάτοπτρα αριστερά</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Parabolas</source>
         <translation>Παραβολές</translation>
     </message>
@@ -657,7 +657,7 @@ Esc: διακοπή</translation>
 <context>
     <name>Tomes</name>
     <message>
-        <location filename="../mirror/tomes.cpp" line="+85"/>
+        <location filename="../mirror/tomes.cpp" line="+83"/>
         <source>center x =</source>
         <translation>κέντρο x =</translation>
     </message>
@@ -677,12 +677,12 @@ Esc: διακοπή</translation>
         <translation>ΚΙΤΡΙΝΟ ΣΗΜΕΙΟ: ΕΙΔΩΛΟ ΚΥΡΙΩΝ ΑΚΤΙΝΩΝ</translation>
     </message>
     <message>
-        <location filename="../mirror/tomes.cpp" line="-59"/>
+        <location filename="../mirror/tomes.cpp" line="-57"/>
         <source>ZOOMING</source>
         <translation>ΜΕΓΕΘΥΝΣΗ</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>zoom</source>
         <translation>μεγέθυνση</translation>
     </message>
@@ -745,12 +745,12 @@ Esc: διακοπή</translation>
         <translation>Το «πρώτο τμήμα» είναι το τόξο ανάμεσα στις ακτίνες του κύκλου πάνω στις οποίες βρίσκονται τα σημεία A και B. Το «δεύτερο τμήμα» είναι το απέναντι τόξο.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Usually in School Science it is stated that only reflected rays of paraxial rays pass through one point.  As it can be seen this is an approximation but a very good one. The YELLOW point is the image point that can be found using the principal rays.As it can be seen in ZOOMING the points where the BLUE LINES (bunch of rays forming a small angle) cross each other and the YELLOW POINT coincide only for paraxial rays.</source>
         <translation>Στη σχολική Φυσική λέγεται συνήθως ότι μόνο οι ανακλώμενες των παραξονικών ακτίνων περνούν από ένα σημείο. Όπως φαίνεται, αυτό είναι μια προσέγγιση, αλλά πολύ καλή. Το ΚΙΤΡΙΝΟ σημείο είναι το είδωλο που βρίσκεται με τις κύριες ακτίνες. Όπως φαίνεται στη ΜΕΓΕΘΥΝΣΗ, τα σημεία όπου τέμνονται οι ΜΠΛΕ ΓΡΑΜΜΕΣ (δέσμη ακτίνων μικρής γωνίας) και το ΚΙΤΡΙΝΟ ΣΗΜΕΙΟ συμπίπτουν μόνο για παραξονικές ακτίνες.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>The BLUE LINES appear when the check box &apos;Theory of mirrors in SCHOOL SCIENCE &apos; is checked . Then appears the check box &apos;Small angle bunch of rays&apos;. Shown also is the ray that is incident on the top of the optical axis and the reflected ray at equal angles.The other principal ray shown is the parallel to the axis which according to the theory taught is reflected through the focus (focal distance =radius/2) and their cut is the YELLOW point. The school science approximation is shown by two RED LINES, one tangential which is the mirror and one passing through the centre, which is the OPTICAL AXIS.</source>
         <translation>Οι ΜΠΛΕ ΓΡΑΜΜΕΣ εμφανίζονται όταν επιλεγεί το πλαίσιο «ΘΕΩΡΙΑ ΚΑΤΟΠΤΡΩΝ της σχολικής Φυσικής». Τότε εμφανίζεται το πλαίσιο «Δέσμη ακτίνων μικρής γωνίας». Φαίνεται επίσης η ακτίνα που προσπίπτει στην κορυφή του κατόπτρου, πάνω στον οπτικό άξονα, και η ανακλώμενη, με ίσες γωνίες. Η άλλη κύρια ακτίνα που φαίνεται είναι η παράλληλη προς τον άξονα, η οποία, σύμφωνα με τη θεωρία που διδάσκεται, ανακλάται περνώντας από την εστία (εστιακή απόσταση = ακτίνα/2)· το σημείο τομής τους είναι το ΚΙΤΡΙΝΟ σημείο. Η προσέγγιση της σχολικής Φυσικής φαίνεται με δύο ΚΟΚΚΙΝΕΣ ΓΡΑΜΜΕΣ: μία εφαπτόμενη, που είναι το κάτοπτρο, και μία που περνά από το κέντρο, τον ΟΠΤΙΚΟ ΑΞΟΝΑ.</translation>
     </message>
@@ -758,7 +758,7 @@ Esc: διακοπή</translation>
 <context>
     <name>forms::MsgBox</name>
     <message>
-        <location filename="../forms/message_box.cpp" line="+47"/>
+        <location filename="../forms/message_box.cpp" line="+50"/>
         <source>Verantes Mirrors</source>
         <translation>Κάτοπτρα του Βεράντες</translation>
     </message>

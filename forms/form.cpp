@@ -149,6 +149,9 @@ void Form::closeEvent(QCloseEvent* event) {
 }
 
 void Form::OfferNoMaximising() {
+    // A form on the stage is no window of its own: there is nothing to maximise.
+    if (!isWindow())
+        return;
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

@@ -29,7 +29,6 @@ void LayOutCurvesWindow(Simianaklasis& curves) {
     curves.SetTop(0);
     curves.SetLeft(0);
     curves.AutoRedraw = true;
-    curves.setEnabled(true);
     curves.SetWidth(Screen::Width() / 1.8);
     curves.SetHeight(Screen::Height() / 1.2);
     curves.Scale(-200, 180, 200, -180);

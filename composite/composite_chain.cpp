@@ -3,9 +3,9 @@
 #include "composite/composite_drawing.h"
 #include "forms/colors.h"
 #include "forms/format.h"
+#include "forms/text.h"
 #include "geometry/scene.h"
 
-#include "forms/text.h"
 #include <cmath>
 
 using namespace forms;

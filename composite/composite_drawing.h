@@ -1,9 +1,8 @@
 #pragma once
 
 #include "forms/canvas.h"
-#include "geometry/composite_mirror.h"
-
 #include "forms/text.h"
+#include "geometry/composite_mirror.h"
 
 // Drawing steps shared by the mirrors and their rays, in the screen's user units.
 namespace composite {

@@ -2,9 +2,9 @@
 
 #include "composite/composite_drawing.h"
 #include "forms/colors.h"
+#include "forms/text.h"
 #include "geometry/composite_rays.h"
 
-#include "forms/text.h"
 #include <algorithm>
 #include <cmath>
 

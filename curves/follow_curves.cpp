@@ -5,11 +5,11 @@
 #include "forms/format.h"
 #include "forms/frame_clock.h"
 #include "forms/screen_metrics.h"
+#include "forms/text.h"
 #include "geometry/angle_samples.h"
 #include "geometry/cut_sweep.h"
 #include "geometry/scene.h"
 
-#include "forms/text.h"
 #include <cmath>
 #include <deque>
 #include <numbers>

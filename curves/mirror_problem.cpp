@@ -1,10 +1,10 @@
 #include "curves/mirror_problem.h"
 
 #include "forms/form.h"
+#include "forms/text.h"
 #include "geometry/scene.h"
 #include "navigation/navigation.h"
 
-#include "forms/text.h"
 #include <cmath>
 #include <numbers>
 

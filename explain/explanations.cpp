@@ -4,7 +4,6 @@
 #include "explain/explanation_controls.h"
 #include "explain/explanation_texts.h"
 #include "explain/sxoliasferas.h"
-
 #include "forms/text.h"
 
 #include <iterator>

@@ -3,10 +3,10 @@
 #include "forms/canvas.h"
 #include "forms/format.h"
 #include "forms/screen_metrics.h"
+#include "forms/text.h"
 #include "geometry/scene.h"
 #include "mirror/mirror_picture.h"
 
-#include "forms/text.h"
 #include <algorithm>
 #include <cmath>
 #include <numbers>

@@ -1,9 +1,9 @@
 #include "mirror/small_angle_bunch.h"
 
 #include "forms/canvas.h"
+#include "forms/text.h"
 #include "geometry/scene.h"
 
-#include "forms/text.h"
 #include <QRect>
 #include <cmath>
 #include <numbers>

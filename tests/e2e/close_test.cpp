@@ -125,14 +125,8 @@ class Desktop : public ::testing::TestWithParam<Case> {
     }
 
     bool waitFor(const std::function<bool()>& done) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done()) {
-            if (clock.elapsed() > kPatienceMilliseconds || !running())
-                return done();
-            QThread::msleep(200);
-        }
-        return true;
+        return e2e::waitWhileRunning(
+            done, [this] { return running(); }, kPatienceMilliseconds);
     }
 
     void close(unsigned long window, CloseBy how) {

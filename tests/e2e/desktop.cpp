@@ -1,6 +1,8 @@
 #include "tests/e2e/desktop.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
 
@@ -61,6 +63,18 @@ std::vector<unsigned long> shownWindowsOf(qint64 processId, const QString& nameP
         if (!window.isEmpty())
             windows.push_back(window.toULong());
     return windows;
+}
+
+bool waitWhileRunning(const std::function<bool()>& done, const std::function<bool()>& running,
+                      int patienceMilliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > patienceMilliseconds || !running())
+            return done();
+        QThread::msleep(200);
+    }
+    return true;
 }
 
 bool isModal(unsigned long window) {

@@ -11,6 +11,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include <vector>
 
@@ -38,6 +39,11 @@ std::vector<unsigned long> shownWindowsOf(qint64 processId, const QString& nameP
 
 // Whether the window asks to be modal (_NET_WM_STATE_MODAL), as message boxes do.
 bool isModal(unsigned long window);
+
+// Looks every 200 ms until done, giving up once the patience is over or the program watched
+// has ended; whether it is done then.
+bool waitWhileRunning(const std::function<bool()>& done, const std::function<bool()>& running,
+                      int patienceMilliseconds);
 
 // A window's client area on the display: under a window manager a framed window's drawing begins
 // below its title bar and ends inside its borders.

@@ -70,14 +70,8 @@ class SingleWindow : public ::testing::Test {
     }
 
     bool waitFor(const std::function<bool()>& done) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done()) {
-            if (clock.elapsed() > kPatienceMilliseconds || !running())
-                return done();
-            QThread::msleep(200);
-        }
-        return true;
+        return e2e::waitWhileRunning(
+            done, [this] { return running(); }, kPatienceMilliseconds);
     }
 
     // The title strip over the introduction at the stage's top: rows of its colour down from the

@@ -41,7 +41,8 @@ void PlaceAndScale(Prosegisisferas& s) {
     s.SetLeft(0);
     s.SetWidth(Screen::Width());
     s.SetHeight(Screen::Height());
-    const double unitsAcross = 5 * R * s.width() / s.height();
+    const forms::PixelSize client = s.ClientSizeInPixels();
+    const double unitsAcross = 5 * R * client.width / client.height;
     s.Scale(-2 * R, 2.5 * R, -2 * R + unitsAcross, -2.5 * R);
     s.AutoRedraw = true;
     s.Show();
@@ -84,10 +85,10 @@ Prosegisisferas::Prosegisisferas()
     // longer than a frame, and a scroll bar dragged over it stutters.
     SmoothEdges = false;
     const LabelStyle white{DefaultControlFont(), TitleBarText()};
-    HScroll1 = new ScrollBar(*this, Orientation::Horizontal, 20, 79, 73, 10, {360, 360, 3615, 375});
+    HScroll1 = AddScrollBar(*this, Orientation::Horizontal, 20, 79, 73, 10, {360, 360, 3615, 375});
     HScroll1->SetAccessibleName(tr("initial angle"));
     Label1 = AddLabel(*this, "", {3960, 360, 1335, 495}, white);
-    HScroll2 = new ScrollBar(*this, Orientation::Horizontal, 4, 12, 10, 2, {360, 1200, 3495, 375});
+    HScroll2 = AddScrollBar(*this, Orientation::Horizontal, 4, 12, 10, 2, {360, 1200, 3495, 375});
     HScroll2->SetAccessibleName(tr("angle of the first mirror"));
     Label2 = AddLabel(*this, "", {3960, 1080, 1335, 735}, white);
     Command1 = AddButton(*this, tr("INTRODUCTION"), {5400, 0, 1815, 375});
@@ -96,9 +97,9 @@ Prosegisisferas::Prosegisisferas()
     Option1 = AddOptionButton(*this, tr("Mirrors to the left"), {5400, 1080, 2055, 375});
     Option2 = AddOptionButton(*this, tr("Mirrors to the right"), {5400, 1440, 2055, 375});
     Option2->SetChecked(true);
-    HScroll3 = new ScrollBar(*this, Orientation::Horizontal, 1, 10, 1, 2, {7320, 360, 2175, 495});
+    HScroll3 = AddScrollBar(*this, Orientation::Horizontal, 1, 10, 1, 2, {7320, 360, 2175, 495});
     HScroll3->SetAccessibleName(tr("maximum number of mirrors"));
-    Check1 = new CheckBox(*this, tr("SHOW PARABOLAS"), {7440, 1080, 1935, 735});
+    Check1 = AddCheckBox(*this, tr("SHOW PARABOLAS"), {7440, 1080, 1935, 735});
     Label3 = AddLabel(*this, "Label3", {9480, 0, 1575, 735});
     AddZeropoints();
     AttachHandlers();
@@ -106,11 +107,11 @@ Prosegisisferas::Prosegisisferas()
 
 void Prosegisisferas::AddZeropoints() {
     zeropoint[kFirstMirrorBox] =
-        new CheckBox(*this, tr("first mirror"), {kBoxLeft, kFirstBoxTop, kBoxWidth, kBoxHeight});
+        AddCheckBox(*this, tr("first mirror"), {kBoxLeft, kFirstBoxTop, kBoxWidth, kBoxHeight});
     for (int k = 0; k < kFirstMirrorBox; ++k) {
         const double top = kFirstBoxTop + kBoxRowHeight * (k + 1);
-        zeropoint[k] = new CheckBox(*this, tr(kLaterMirrorCaptions[k]),
-                                    {kBoxLeft, top, kBoxWidth, kBoxHeight});
+        zeropoint[k] =
+            AddCheckBox(*this, tr(kLaterMirrorCaptions[k]), {kBoxLeft, top, kBoxWidth, kBoxHeight});
         zeropoint[k]->SetVisible(false);
     }
 }
@@ -127,15 +128,14 @@ void Prosegisisferas::AttachHandlers() {
     Command1->OnClick([this] { Command1_Click(); });
     Command2->OnClick([this] { Command2_Click(); });
     Command3->OnClick([this] { Command3_Click(); });
-    new PointGrab(
-        *this, [this] { return draggableEnds(); },
-        [this](int end, Point2 to) { firstMirrorEnd_Drag(end, to); });
+    GrabPoints([this] { return draggableEnds(); },
+               [this](int end, Point2 to) { firstMirrorEnd_Drag(end, to); });
 }
 
 forms::Point2 Prosegisisferas::BesideMirrorBoxes() const {
-    constexpr int kGap = 8; // pixels
-    const QRect firstBox = zeropoint[kFirstMirrorBox]->geometry();
-    return ToUser(QPointF(firstBox.right() + kGap, firstBox.top()));
+    constexpr int kGap = 7; // pixels
+    const forms::PixelBox firstBox = zeropoint[kFirstMirrorBox]->PixelPlace();
+    return ToUser({firstBox.Right() + kGap, firstBox.top});
 }
 
 void Prosegisisferas::Load() {
@@ -225,13 +225,13 @@ std::vector<Point2> Prosegisisferas::draggableEnds() const {
 // Through the scroll bars, so that their Change handlers rebuild as for a move of the bar, once
 // for each new value, and an angle at which E runs off still lowers the INITIAL ANGLE.
 void Prosegisisferas::firstMirrorEnd_Drag(int end, Point2 to) {
-    using geometry::RangeOf;
     const geometry::PlanePoint at{to.x, to.y};
     if (end == EndAtInitialAngle)
-        HScroll1->SetValue(geometry::InitialAngleFor(at, RangeOf(*HScroll1), HScroll1->Value()));
+        HScroll1->SetValue(
+            geometry::InitialAngleFor(at, {HScroll1->Min(), HScroll1->Max()}, HScroll1->Value()));
     else
-        HScroll2->SetValue(
-            geometry::MirrorAngleFor(at, HScroll1->Value(), RangeOf(*HScroll2), HScroll2->Value()));
+        HScroll2->SetValue(geometry::MirrorAngleFor(
+            at, HScroll1->Value(), {HScroll2->Min(), HScroll2->Max()}, HScroll2->Value()));
 }
 
 Prosegisisferas& prosegisisferas() {

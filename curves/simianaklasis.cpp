@@ -83,15 +83,15 @@ Simianaklasis::Simianaklasis() : Form(tr("CURVES FOR THE ANGLES"), forms::kWhite
     SetClientSize(6090, 4770);
 
     for (auto& shape : Shape1)
-        shape = new ShapeControl(*this, RGB(192, 0, 0), {0, 0, 105, 495});
+        shape = AddShape(*this, RGB(192, 0, 0), {0, 0, 105, 495});
     Command2 = AddButton(*this, tr("Total number of point"), {0, 0, 1935, 975}, timesNewRoman());
     Command1 = AddButton(*this, tr("Animated solution"), {1920, 0, 1695, 975}, timesNewRoman());
     Command5 = AddButton(*this, tr("FOLLOW THE CURVES"), {3600, 0, 1335, 975});
     Command3 = AddButton(*this, tr("BACK"), {4920, 0, 855, 975});
     Command4 = AddButton(*this, tr("END"), {5760, 0, 735, 975});
-    Shape2 = new ShapeControl(*this, RGB(255, 0, 0), {3840, 5520, 100, 495});
+    Shape2 = AddShape(*this, RGB(255, 0, 0), {3840, 5520, 100, 495});
     Shape2->SetVisible(false);
-    Shape3 = new ShapeControl(*this, RGB(0, 192, 0), {5400, 4080, 100, 495});
+    Shape3 = AddShape(*this, RGB(0, 192, 0), {5400, 4080, 100, 495});
     Shape3->SetVisible(false);
 
     Command1->OnClick([this] { Command1_Click(); });
@@ -103,10 +103,10 @@ Simianaklasis::Simianaklasis() : Form(tr("CURVES FOR THE ANGLES"), forms::kWhite
 
 forms::Text Simianaklasis::PictureCaption() const { return curves::SceneCaption(); }
 
-QRectF Simianaklasis::ButtonRow() const {
-    QRect row;
+forms::PixelBox Simianaklasis::ButtonRow() const {
+    forms::PixelBox row;
     for (const CommandButton* button : {Command2, Command1, Command5, Command3, Command4})
-        row = row.united(button->geometry());
+        row = row.United(button->PixelPlace());
     return row;
 }
 

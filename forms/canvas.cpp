@@ -52,7 +52,7 @@ void Canvas::Scale(double x1, double y1, double x2, double y2) {
 UserScale Canvas::scale() const {
     if (userScale_)
         return *userScale_;
-    const QSize size = clientPixels();
+    const QSize size = clientSize();
     return {0, 0, ToTwips(size.width()), ToTwips(size.height())};
 }
 
@@ -61,23 +61,28 @@ double Canvas::ScaleTop() const { return scale().y1; }
 double Canvas::ScaleWidth() const { return scale().x2 - scale().x1; }
 double Canvas::ScaleHeight() const { return scale().y2 - scale().y1; }
 
-QPointF Canvas::ToPixel(double x, double y) const {
+Point2 Canvas::ToPixel(double x, double y) const {
+    const QPointF pixel = pixelAt(x, y);
+    return {pixel.x(), pixel.y()};
+}
+
+QPointF Canvas::pixelAt(double x, double y) const {
     const UserScale s = scale();
-    const QSize size = clientPixels();
+    const QSize size = clientSize();
     return {(x - s.x1) / (s.x2 - s.x1) * size.width(), (y - s.y1) / (s.y2 - s.y1) * size.height()};
 }
 
-Point2 Canvas::ToUser(const QPointF& pixel) const {
+Point2 Canvas::ToUser(Point2 pixel) const {
     const UserScale s = scale();
-    const QSize size = clientPixels();
-    return {s.x1 + pixel.x() / size.width() * (s.x2 - s.x1),
-            s.y1 + pixel.y() / size.height() * (s.y2 - s.y1)};
+    const QSize size = clientSize();
+    return {s.x1 + pixel.x / size.width() * (s.x2 - s.x1),
+            s.y1 + pixel.y / size.height() * (s.y2 - s.y1)};
 }
 
-double Canvas::PixelsPerUnitX() const { return clientPixels().width() / ScaleWidth(); }
+double Canvas::PixelsPerUnitX() const { return clientSize().width() / ScaleWidth(); }
 
 Window Canvas::visibleWindow(double marginPixels) const {
-    const QSize size = clientPixels();
+    const QSize size = clientSize();
     const Point2 a = ToUser({-marginPixels, -marginPixels});
     const Point2 b = ToUser({size.width() + marginPixels, size.height() + marginPixels});
     return {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)};
@@ -135,7 +140,7 @@ Qt::PenCapStyle Canvas::capOf(Qt::PenStyle style, int width, bool smoothInProjec
     return smoothInProjectorLook && width == 2 ? Qt::SquareCap : Qt::RoundCap;
 }
 
-void Canvas::fitImagesToClient() { raster_.Fit(clientPixels(), pixelRatio()); }
+void Canvas::fitImagesToClient() { raster_.Fit(clientSize(), pixelRatio()); }
 
 // Readies the images an operation needs; false when the operation draws nowhere.
 bool Canvas::prepareToDraw() {
@@ -179,7 +184,7 @@ void Canvas::queuePoint(const QPointF& point, const QPen& pen) {
 
 const QImage& Canvas::ScreenImage() const {
     if (!raster_.HasImage()) // nothing drawn yet: the picture is the background
-        raster_.Fit(clientPixels(), pixelRatio());
+        raster_.Fit(clientSize(), pixelRatio());
     return raster_.ScreenImage();
 }
 
@@ -321,7 +326,7 @@ std::optional<QLineF> Canvas::clippedPixels(double x1, double y1, double x2, dou
     const auto clipped = ClipSegment({{x1, y1}, {x2, y2}}, visibleWindow(width + 2.0));
     if (!clipped)
         return std::nullopt;
-    return QLineF(ToPixel(clipped->from.x, clipped->from.y), ToPixel(clipped->to.x, clipped->to.y));
+    return QLineF(pixelAt(clipped->from.x, clipped->from.y), pixelAt(clipped->to.x, clipped->to.y));
 }
 
 namespace {
@@ -412,7 +417,7 @@ void Canvas::drawCircle(const Mark& mark) {
     if (ProjectorLook())
         r = std::max(r, kProjectorPointPixels / 2.0);
     const QBrush brush = op.filled ? QBrush(ToQt(colorInLook(mark.fill))) : QBrush(Qt::NoBrush);
-    paint([circlePen = pen(mark), brush, centre = ToPixel(op.x1, op.y1), r](QPainter& p) {
+    paint([circlePen = pen(mark), brush, centre = pixelAt(op.x1, op.y1), r](QPainter& p) {
         p.setPen(circlePen);
         p.setBrush(brush);
         p.drawEllipse(centre, r, r);
@@ -439,7 +444,7 @@ void Canvas::drawArc(const Mark& mark) {
     double span = std::abs(op.end) - from;
     if (span < 0)
         span += kTwoPi;
-    const QPointF centre = ToPixel(op.x1, op.y1);
+    const QPointF centre = pixelAt(op.x1, op.y1);
     auto rim = [&](double angle) {
         return centre + QPointF(r * std::cos(angle), -r * std::sin(angle));
     };
@@ -481,8 +486,8 @@ void Canvas::Spot(double x, double y, Color color, SpotShown shown) {
 std::optional<QPointF> Canvas::dotPixel(double x, double y, double across) const {
     if (!finite(x, y))
         return std::nullopt;
-    const QPointF at = ToPixel(x, y);
-    const QSize size = clientPixels();
+    const QPointF at = pixelAt(x, y);
+    const QSize size = clientSize();
     if (at.x() < -across || at.y() < -across || at.x() > size.width() + across ||
         at.y() > size.height() + across)
         return std::nullopt;
@@ -547,14 +552,26 @@ bool Canvas::placeText(const Mark& mark) {
         return true;
     const auto boxAt = [this, mark](double growth) { return textBoxOf(mark, growth); };
     if (!texts_.Place(
-            boxAt, ToQt(mark.op.text).trimmed().isEmpty(), [this] { return controlBoxes(); },
-            QSizeF(clientPixels())))
+            boxAt, ToQt(mark.op.text).trimmed().isEmpty(), [this] { return toQt(controlBoxes()); },
+            QSizeF(clientSize())))
         return false;
     textsChanged();
     return true;
 }
 
-std::vector<QRectF> Canvas::TextBoxes() const { return texts_.Placed(); }
+std::vector<PixelBox> Canvas::TextBoxes() const {
+    std::vector<PixelBox> boxes;
+    for (const QRectF& box : texts_.Placed())
+        boxes.push_back({box.x(), box.y(), box.width(), box.height()});
+    return boxes;
+}
+
+std::vector<QRectF> Canvas::toQt(const std::vector<PixelBox>& boxes) {
+    std::vector<QRectF> qt;
+    for (const PixelBox& box : boxes)
+        qt.emplace_back(box.left, box.top, box.width, box.height);
+    return qt;
+}
 
 QRectF Canvas::textBoxOf(const Mark& mark, double growth) {
     const QRectF box = textBox(mark.op.x1, mark.op.y1, mark.op.text, *mark.font, growth);
@@ -563,7 +580,7 @@ QRectF Canvas::textBoxOf(const Mark& mark, double growth) {
     // Grown, the label leaves the circle on the side where its designed box lies, by the corner
     // nearest to it, so that it grows away from the circle.
     const QRectF designed = textBox(mark.op.x1, mark.op.y1, mark.op.text, *mark.font, 1);
-    const QPointF centre = ToPixel(mark.keepsOff->x, mark.keepsOff->y);
+    const QPointF centre = pixelAt(mark.keepsOff->x, mark.keepsOff->y);
     const QPointF away = designed.center() - centre;
     const double length = std::hypot(away.x(), away.y());
     if (length == 0)
@@ -584,8 +601,9 @@ void Canvas::PrintLabel(double x, double y, const Text& text, double centreX, do
     draw(std::move(mark));
 }
 
-QRectF Canvas::TextBox(double x, double y, const Text& text) {
-    return textBox(x, y, text, currentFont(), textGrowth());
+PixelBox Canvas::TextBox(double x, double y, const Text& text) {
+    const QRectF box = textBox(x, y, text, currentFont(), textGrowth());
+    return {box.x(), box.y(), box.width(), box.height()};
 }
 
 QRectF Canvas::textBox(double x, double y, const Text& text, const QFont& designed, double growth) {
@@ -595,7 +613,7 @@ QRectF Canvas::textBox(double x, double y, const Text& text, const QFont& design
     QFont font = designed;
     font.setPointSizeF(designed.pointSizeF() * growth);
     const QFontMetricsF metrics(font, &raster_.ScreenAsIs());
-    return {ToPixel(x, y), QSizeF(metrics.horizontalAdvance(ToQt(text)), metrics.height())};
+    return {pixelAt(x, y), QSizeF(metrics.horizontalAdvance(ToQt(text)), metrics.height())};
 }
 
 void Canvas::Print(const Text& text) {
@@ -606,7 +624,7 @@ void Canvas::Print(const Text& text) {
                  .text = text}));
     // Print ends its line: the next one starts below, at the left edge.
     const QFontMetricsF metrics(fontInLook(currentFont()), &raster_.ScreenAsIs());
-    CurrentY += metrics.height() * ScaleHeight() / clientPixels().height();
+    CurrentY += metrics.height() * ScaleHeight() / clientSize().height();
     CurrentX = ScaleLeft();
 }
 
@@ -640,7 +658,7 @@ void Canvas::Cls() {
 }
 
 void Canvas::clearImages() {
-    raster_.Clear(backColor_, clientPixels(), pixelRatio());
+    raster_.Clear(backColor_, clientSize(), pixelRatio());
     marks_.clear();
     texts_.Clear();
     textsChanged();

@@ -3,6 +3,7 @@
 #include "forms/colors.h"
 #include "forms/draw_recorder.h"
 #include "forms/marks.h"
+#include "forms/pixels.h"
 #include "forms/projector_look.h"
 #include "forms/raster_target.h"
 #include "forms/segment_clip.h"
@@ -114,17 +115,17 @@ class Canvas {
     void PrintLabel(double x, double y, const Text& text, double centreX, double centreY,
                     double radius);
     // The box, in client pixels, that Print would fill with the text at (x, y) in the current font.
-    QRectF TextBox(double x, double y, const Text& text);
+    PixelBox TextBox(double x, double y, const Text& text);
     // Where the texts drawn since the last Cls stand, in client pixels, as large as drawn.
-    std::vector<QRectF> TextBoxes() const;
+    std::vector<PixelBox> TextBoxes() const;
     void Cls();
 
     Color BackColor() const { return backColor_; }
     void SetBackColor(Color color);
 
     // User units to client-area pixels and back.
-    QPointF ToPixel(double x, double y) const;
-    Point2 ToUser(const QPointF& pixel) const;
+    Point2 ToPixel(double x, double y) const;
+    Point2 ToUser(Point2 pixel) const;
     double PixelsPerUnitX() const;
 
     // Tests record what is drawn; nullptr stops recording.
@@ -150,12 +151,12 @@ class Canvas {
   protected:
     // Client size in pixels, the hook to repaint the window and whether it is shown, given by
     // the form.
-    virtual QSize clientPixels() const = 0;
+    virtual PixelSize clientPixels() const = 0;
     virtual void surfaceChanged() = 0;
     virtual bool surfaceShown() const = 0;
     virtual double pixelRatio() const = 0;
     // Where the controls stand, in client pixels, so that texts grown for a projector keep clear.
-    virtual std::vector<QRectF> controlBoxes() const { return {}; }
+    virtual std::vector<PixelBox> controlBoxes() const { return {}; }
     // A text was drawn or all were cleared.
     virtual void textsChanged() {}
     // Whether anything was ever drawn: a screen of controls alone has no picture to copy.
@@ -164,6 +165,12 @@ class Canvas {
     void fitImagesToClient();
 
   private:
+    QSize clientSize() const {
+        const PixelSize size = clientPixels();
+        return {size.width, size.height};
+    }
+    QPointF pixelAt(double x, double y) const;
+    static std::vector<QRectF> toQt(const std::vector<PixelBox>& boxes);
     UserScale scale() const;
     Mark markOf(DrawOp op) const;
     void draw(Mark mark);

@@ -1,9 +1,9 @@
 #include "forms/desktop_forms.h"
 
 #include "forms/focus_ring.h"
-#include "forms/form.h"
 #include "forms/picture_menu.h"
 #include "forms/projector_look.h"
+#include "forms/qt/form_window.h"
 #include "forms/stage.h"
 
 namespace forms {
@@ -11,14 +11,14 @@ namespace {
 
 void redrawEveryForm() {
     for (QWidget* window : FormWindows())
-        if (auto* form = qobject_cast<Form*>(window))
+        if (Form* form = qt::FormOf(window))
             form->RedrawInLook();
 }
 
 } // namespace
 
 void InstallDesktopForms() {
-    Form::GiveFormsMenus([](Form& form) { return std::make_unique<PictureMenu>(form); });
+    FormWindow::GiveFormsMenus([](Form& form) { return std::make_unique<PictureMenu>(form); });
     WhenLookChanges([] {
         ShowFocusRing(ProjectorLook());
         redrawEveryForm();

@@ -1,6 +1,6 @@
 #include "forms/focus_ring.h"
 
-#include "forms/canvas.h"
+#include "forms/qt/form_window.h"
 #include "forms/stage.h"
 
 #include <QApplication>
@@ -27,10 +27,9 @@ std::vector<QRectF> ObstaclesAround(const QWidget& target, const QWidget& ring) 
     for (const QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (child != &target && child != &ring && child->isVisible() && !child->isWindow())
             obstacles.emplace_back(child->geometry());
-    if (const auto* picture = dynamic_cast<const Canvas*>(window)) {
-        const std::vector<QRectF> texts = picture->TextBoxes();
-        obstacles.insert(obstacles.end(), texts.begin(), texts.end());
-    }
+    if (const Form* picture = qt::FormOf(window))
+        for (const PixelBox& text : picture->TextBoxes())
+            obstacles.emplace_back(text.left, text.top, text.width, text.height);
     return obstacles;
 }
 

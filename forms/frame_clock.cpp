@@ -3,12 +3,10 @@
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "forms/screen_metrics.h"
+#include "forms/text.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QTimer>
 #include <algorithm>
+#include <cmath>
 
 namespace forms {
 
@@ -21,80 +19,62 @@ namespace {
 constexpr double kCaptionMargin = 120;
 
 const char* const kRunningCaption =
-    QT_TRANSLATE_NOOP("RunningAnimation", "Space: pause\nEsc: stop");
+    FORMS_TRANSLATE_NOOP("RunningAnimation", "Space: pause\nEsc: stop");
 const char* const kPausedCaption =
-    QT_TRANSLATE_NOOP("RunningAnimation", "Paused\nSpace: go on\nEsc: stop");
+    FORMS_TRANSLATE_NOOP("RunningAnimation", "Paused\nSpace: go on\nEsc: stop");
 
 // The caption's box fits its text, so that it hides no more of the picture than the text needs.
-void SetCaption(QLabel& caption, const char* text) {
-    caption.setText(QCoreApplication::translate("RunningAnimation", text));
-    caption.adjustSize();
-    const int right = caption.parentWidget()->width() - qRound(ToPixels(kCaptionMargin));
-    caption.move(right - caption.width(), 0);
+void SetCaption(Form& screen, Label& caption, const char* text) {
+    caption.SetCaption(Translate("RunningAnimation", text));
+    caption.FitOneLine();
+    const PixelBox box = caption.PixelPlace();
+    const double right =
+        screen.ClientSizeInPixels().width - std::floor(ToPixels(kCaptionMargin) + 0.5);
+    caption.SetPixelPlace({right - box.width, 0, box.width, box.height});
 }
 
-QLabel* AddCaption(Form& screen) {
-    QLabel* caption = AddLabel(screen, "", {0, 0, 0, 0},
-                               {DefaultControlFont(), screen.BackColor(), TextAlign::Right});
-    caption->setWordWrap(false);
-    SetCaption(*caption, kRunningCaption);
-    caption->show();
+Label* AddCaption(Form& screen) {
+    Label* caption = AddLabel(screen, "", {0, 0, 0, 0},
+                              {DefaultControlFont(), screen.BackColor(), TextAlign::Right});
+    SetCaption(screen, *caption, kRunningCaption);
+    caption->SetVisible(true);
     return caption;
 }
 
 } // namespace
 
-FrameClock::FrameClock(Form& screen) : caption_(AddCaption(screen)), drawnOn_{&screen} {
-    QCoreApplication::instance()->installEventFilter(this);
-}
+FrameClock::FrameClock(Form& screen)
+    : screen_(screen), screenLifetime_(screen.Lifetime()),
+      caption_(AddCaption(screen)), drawnOn_{{&screen, screen.Lifetime()}},
+      watch_(MakeWatch(*this)) {}
 
+// The caption goes with the screen when the screen goes first.
 FrameClock::~FrameClock() {
-    QCoreApplication::instance()->removeEventFilter(this);
-    delete caption_;
+    watch_.reset();
+    if (!screenLifetime_.expired())
+        screen_.Remove(*caption_);
 }
 
-void FrameClock::AlsoDrawsOn(Form& window) { drawnOn_.emplace_back(&window); }
+void FrameClock::AlsoDrawsOn(Form& window) { drawnOn_.push_back({&window, window.Lifetime()}); }
 
-bool FrameClock::eventFilter(QObject* receiver, QEvent* event) {
-    if (event->type() != QEvent::Close)
-        return keyFilter(event);
-    if (drawsOn(receiver))
-        stopBeforeClosing(); // may take this clock along: nothing of it is used afterwards
-    return false;
-}
-
-// A message box that a frame opened takes its own keys: Space and Esc answer it.
-bool FrameClock::keyFilter(QEvent* event) {
-    const bool shortcutOverride = event->type() == QEvent::ShortcutOverride;
-    if (!shortcutOverride && event->type() != QEvent::KeyPress)
-        return false;
-    if (QApplication::activeModalWidget() != nullptr)
-        return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_Space && key->key() != Qt::Key_Escape)
-        return false;
-    // Accepting the override makes the key arrive as a key press here, rather than as a shortcut
-    // of the screen (Esc presses the mirror screen's "END").
-    if (shortcutOverride) {
-        event->accept();
-        return true;
-    }
-    if (key->isAutoRepeat() || Stopped())
-        return true;
-    if (key->key() == Qt::Key_Escape)
+void FrameClock::keyPressed(Key key) {
+    if (Stopped())
+        return;
+    if (key == Key::Escape)
         setState(State::Stopped);
     else
         setState(state_ == State::Paused ? State::Running : State::Paused);
-    // Not from here, inside the key's delivery: the animation may end and take this clock along.
+    // Not at once, inside the key's delivery: the animation may end and take this clock along.
     if (waiting_)
         wakeAfter(std::chrono::milliseconds(0));
-    return true;
 }
 
-bool FrameClock::drawsOn(const QObject* window) const {
-    return std::any_of(drawnOn_.begin(), drawnOn_.end(), [window](const QPointer<Form>& drawn) {
-        return drawn && static_cast<const QObject*>(drawn.data()) == window;
+void FrameClock::windowClosing(const Form& window) {
+    const bool drawnOn = std::any_of(drawnOn_.begin(), drawnOn_.end(), [&](const DrawnOn& drawn) {
+        return drawn.window == &window && !drawn.lifetime.expired();
     });
+    if (drawnOn)
+        stopBeforeClosing(); // may take this clock along: nothing of it is used afterwards
 }
 
 // The close is carried out once this returns: the window goes, and a screen closed by the user
@@ -110,8 +90,8 @@ void FrameClock::setState(State state) {
     state_ = state;
     if (state == State::Running)
         due_ = Clock::now(); // the next frame follows at once, the paused time is not made up
-    if (caption_)
-        SetCaption(*caption_, state == State::Paused ? kPausedCaption : kRunningCaption);
+    if (!screenLifetime_.expired())
+        SetCaption(screen_, *caption_, state == State::Paused ? kPausedCaption : kRunningCaption);
 }
 
 // The frame reaches the screen when the event loop next paints, which is also where the keys of
@@ -125,7 +105,7 @@ void FrameClock::hold(std::coroutine_handle<> frame) {
 // Waiting on a timer rather than spinning leaves the processor to the rest of the system.
 void FrameClock::wakeAfter(std::chrono::milliseconds wait) {
     const unsigned wakeUp = ++wakeUps_;
-    QTimer::singleShot(wait, Qt::PreciseTimer, this, [this, wakeUp] {
+    watch_->WakeAfter(wait, [this, wakeUp] {
         if (wakeUp == wakeUps_)
             wake();
     });

@@ -2,17 +2,16 @@
 
 #include "forms/input_blocker.h"
 
-#include <QObject>
-#include <QPointer>
 #include <chrono>
 #include <coroutine>
+#include <functional>
+#include <memory>
 #include <vector>
-
-class QLabel;
 
 namespace forms {
 
 class Form;
+class Label;
 
 // How long an animation holds each frame. Tests set it to 0 to run animations at full speed.
 extern int FramePauseMilliseconds;
@@ -21,10 +20,10 @@ extern int FramePauseMilliseconds;
 // InputBlocker, except that Space pauses and resumes the animation and Esc stops it; a caption
 // at the top right of the screen says so. Closing the screen stops the animation too, and the
 // screen then closes as it does without one.
-class FrameClock : public QObject {
+class FrameClock {
   public:
     explicit FrameClock(Form& screen);
-    ~FrameClock() override;
+    ~FrameClock();
     FrameClock(const FrameClock&) = delete;
     FrameClock& operator=(const FrameClock&) = delete;
 
@@ -51,15 +50,35 @@ class FrameClock : public QObject {
     // animation as closing the screen does.
     void AlsoDrawsOn(Form& window);
 
-  protected:
-    bool eventFilter(QObject* receiver, QEvent* event) override;
+    // The back end's share: it tells the clock of the keys and closes it sees, and wakes it.
+    class Watch {
+      public:
+        virtual ~Watch() = default;
+        virtual void WakeAfter(std::chrono::milliseconds wait, std::function<void()> wake) = 0;
+
+      protected:
+        explicit Watch(FrameClock& clock) : clock_(clock) {}
+        void SpacePressed() { clock_.keyPressed(Key::Space); }
+        void EscapePressed() { clock_.keyPressed(Key::Escape); }
+        void Closing(const Form& window) { clock_.windowClosing(window); }
+
+      private:
+        FrameClock& clock_;
+    };
+    // Defined by the back end.
+    static std::unique_ptr<Watch> MakeWatch(FrameClock& clock);
 
   private:
     using Clock = std::chrono::steady_clock;
     enum class State { Running, Paused, Stopped };
+    enum class Key { Space, Escape };
+    struct DrawnOn {
+        const Form* window;
+        std::weak_ptr<const void> lifetime;
+    };
 
-    bool keyFilter(QEvent* event);
-    bool drawsOn(const QObject* window) const;
+    void keyPressed(Key key);
+    void windowClosing(const Form& window);
     void stopBeforeClosing();
     void hold(std::coroutine_handle<> frame);
     void wakeAfter(std::chrono::milliseconds wait);
@@ -70,8 +89,10 @@ class FrameClock : public QObject {
     // Declared first, so that it filters the input before this object's filter is installed and
     // after it is removed: the keys of the animation reach this object first.
     InputBlocker blocker_;
-    QPointer<QLabel> caption_;
-    std::vector<QPointer<Form>> drawnOn_;
+    Form& screen_;
+    std::weak_ptr<const void> screenLifetime_;
+    Label* caption_;
+    std::vector<DrawnOn> drawnOn_;
     State state_ = State::Running;
     Clock::time_point due_ = Clock::now();
     // The frame waiting to go on, and whether its due time is still to be set: it is set once
@@ -80,6 +101,8 @@ class FrameClock : public QObject {
     bool dueToBeSet_ = false;
     // Only the latest wake-up counts: one set before a key changed the state is stale.
     unsigned wakeUps_ = 0;
+    // Last, so that it stops watching before anything it reports to goes.
+    std::unique_ptr<Watch> watch_;
 };
 
 } // namespace forms

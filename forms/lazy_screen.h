@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPointer>
+#include <memory>
 
 namespace forms {
 
@@ -9,17 +9,19 @@ namespace forms {
 template <class Screen> class LazyScreen {
   public:
     Screen& operator()() {
-        if (!screen_) {
+        if (!Exists()) {
             screen_ = new Screen;
+            lifetime_ = screen_->Lifetime();
             screen_->Load();
         }
         return *screen_;
     }
 
-    bool Exists() const { return !screen_.isNull(); }
+    bool Exists() const { return !lifetime_.expired(); }
 
   private:
-    QPointer<Screen> screen_;
+    Screen* screen_ = nullptr;
+    std::weak_ptr<const void> lifetime_;
 };
 
 } // namespace forms

@@ -31,7 +31,7 @@ void LineControl::PaintOn(QPainter& painter) const {
     if (!visible_)
         return;
     painter.setPen(QPen(ToQt(ColorInLook(color_, canvas_.BackColor())), LineWidthInLook(width_)));
-    painter.drawLine(QLineF(pixelFrom_, pixelTo_));
+    painter.drawLine(QLineF(pixelFrom_.x, pixelFrom_.y, pixelTo_.x, pixelTo_.y));
 }
 
 } // namespace forms

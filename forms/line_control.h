@@ -2,7 +2,6 @@
 
 #include "forms/canvas.h"
 
-#include <QPointF>
 #include <functional>
 
 class QPainter;
@@ -29,7 +28,7 @@ class LineControl {
     Color color_;
     std::function<void()> repaint_;
     Segment ends_;
-    QPointF pixelFrom_, pixelTo_;
+    Point2 pixelFrom_, pixelTo_;
     bool visible_ = true;
     int width_ = 1;
 };

@@ -1,6 +1,5 @@
 #include "forms/picture_menu.h"
 
-#include "forms/form.h"
 #include "forms/message_box.h"
 #include "forms/picture_dialogs.h"
 #include "forms/picture_output.h"
@@ -29,7 +28,7 @@ PictureMenu::PictureMenu(Form& form) : form_(form) {
     explanations_ = addEntry(tr("Explanations"), Qt::Key_F1, &PictureMenu::showExplanations);
     about_ = addEntry(tr("About"), {}, &PictureMenu::showAbout);
     // The keys work on the screen with the menu closed.
-    form.addActions({copy_, save_, print_, explanations_});
+    qt::WidgetOf(form).addActions({copy_, save_, print_, explanations_});
 }
 
 QAction* PictureMenu::addEntry(const QString& text, const QKeySequence& key,
@@ -41,7 +40,7 @@ QAction* PictureMenu::addEntry(const QString& text, const QKeySequence& key,
 }
 
 void PictureMenu::Open(const QPoint& place) {
-    auto* menu = new QMenu(&form_);
+    auto* menu = new QMenu(&qt::WidgetOf(form_));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addActions({copy_, save_, print_});
     menu->addSeparator();
@@ -65,7 +64,7 @@ void PictureMenu::greyUnavailable(bool grey) {
 // The screen-wide key takes Ctrl+C even from a read-only text box that has the focus, and text
 // the reader has selected there is what they mean to copy.
 void PictureMenu::copyPicture() {
-    if (auto* text = qobject_cast<QPlainTextEdit*>(form_.focusWidget());
+    if (auto* text = qobject_cast<QPlainTextEdit*>(qt::WidgetOf(form_).focusWidget());
         text && text->textCursor().hasSelection())
         text->copy();
     else if (form_.HasPicture())
@@ -75,7 +74,7 @@ void PictureMenu::copyPicture() {
 void PictureMenu::savePicture() {
     if (!form_.HasPicture())
         return;
-    const QString path = AskPicturePath(&form_);
+    const QString path = AskPicturePath(&qt::WidgetOf(form_));
     QString reason;
     if (!path.isEmpty() && !WritePicture(form_, path, reason))
         MsgBox(FromQt(tr("The picture could not be saved as %1:\n%2")
@@ -86,7 +85,7 @@ void PictureMenu::printPicture() {
     if (!form_.HasPicture())
         return;
     QPrinter printer(QPrinter::HighResolution);
-    if (AskPrinter(printer, &form_))
+    if (AskPrinter(printer, &qt::WidgetOf(form_)))
         PrintPicture(form_, printer);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/form.h"
+#include "forms/qt/form_window.h"
 
 #include <QObject>
 

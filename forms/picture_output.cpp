@@ -1,6 +1,6 @@
 #include "forms/picture_output.h"
 
-#include "forms/form.h"
+#include "forms/qt/form_window.h"
 #include "forms/qt/qt_types.h"
 
 #include <QApplication>
@@ -32,11 +32,12 @@ double captionBandHeight(const QPaintDevice& device) {
 }
 
 QSizeF captionedSize(const Form& form, const QPaintDevice& device) {
-    return QSizeF(form.size()) + QSizeF(0, captionBandHeight(device));
+    return QSizeF(qt::WidgetOf(form).size()) + QSizeF(0, captionBandHeight(device));
 }
 
 void paintCaption(const Form& form, QPainter& painter, const QPaintDevice& device) {
-    const QRectF band(0, form.height(), form.width(), captionBandHeight(device));
+    const QWidget& window = qt::WidgetOf(form);
+    const QRectF band(0, window.height(), window.width(), captionBandHeight(device));
     painter.fillRect(band, Qt::white);
     painter.setPen(Qt::black);
     painter.setFont(captionFont());
@@ -45,11 +46,12 @@ void paintCaption(const Form& form, QPainter& painter, const QPaintDevice& devic
 
 // The marks drawn again as vectors: lines stay lines at any size.
 void paintVectorPicture(Form& form, QPainter& painter, const QPaintDevice& device) {
-    painter.fillRect(QRectF(QPointF(0, 0), QSizeF(form.size())), ToQt(form.BackColor()));
+    painter.fillRect(QRectF(QPointF(0, 0), QSizeF(qt::WidgetOf(form).size())),
+                     ToQt(form.BackColor()));
     painter.save();
-    painter.setClipRect(form.rect());
+    painter.setClipRect(qt::WidgetOf(form).rect());
     form.PaintPicture(painter);
-    form.PaintLines(painter);
+    qt::WidgetOf(form).PaintLines(painter);
     painter.restore();
     paintCaption(form, painter, device);
 }
@@ -64,7 +66,7 @@ QByteArray svgDocument(Form& form) {
     const QSizeF size = captionedSize(form, svg);
     svg.setSize(size.toSize());
     svg.setViewBox(QRectF(QPointF(0, 0), size));
-    svg.setTitle(form.windowTitle());
+    svg.setTitle(ToQt(form.Caption()));
     svg.setDescription(ToQt(form.PictureCaption()));
     {
         QPainter painter(&svg);
@@ -109,7 +111,7 @@ QImage CaptionedImage(Form& form) {
     QPainter painter(&image);
     painter.drawImage(QPointF(0, 0), picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    form.PaintLines(painter);
+    qt::WidgetOf(form).PaintLines(painter);
     painter.setRenderHint(QPainter::TextAntialiasing);
     paintCaption(form, painter, picture);
     return image;

@@ -2,8 +2,7 @@
 
 #include "forms/form.h"
 
-#include <QMouseEvent>
-#include <QtMath>
+#include <cmath>
 
 namespace forms {
 
@@ -17,67 +16,46 @@ Point2 Plus(Point2 p, Point2 offset) { return {p.x + offset.x, p.y + offset.y}; 
 } // namespace
 
 PointGrab::PointGrab(Form& form, Places places, DragTo dragTo)
-    : QObject(&form), form_(form), places_(std::move(places)), dragTo_(std::move(dragTo)) {
-    // The cursor has to change as the mouse passes over a point, with no button held.
-    form_.setMouseTracking(true);
-    form_.installEventFilter(this);
-}
+    : form_(form), places_(std::move(places)), dragTo_(std::move(dragTo)) {}
 
-bool PointGrab::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &form_)
-        return false;
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        return press(static_cast<const QMouseEvent&>(*event));
-    case QEvent::MouseMove:
-        return move(static_cast<const QMouseEvent&>(*event));
-    case QEvent::MouseButtonRelease:
-        return release(static_cast<const QMouseEvent&>(*event));
-    default:
-        return false;
-    }
-}
-
-bool PointGrab::press(const QMouseEvent& event) {
-    if (event.button() != Qt::LeftButton)
-        return false;
-    const std::optional<int> index = pointWithinReach(event.position());
+bool PointGrab::Press(Point2 pixel) {
+    const std::optional<int> index = pointWithinReach(pixel);
     if (!index)
         return false;
     const Point2 point = places_()[*index];
-    const Point2 mouse = form_.ToUser(event.position());
+    const Point2 mouse = form_.ToUser(pixel);
     held_ = Held{*index, {point.x - mouse.x, point.y - mouse.y}};
-    form_.setCursor(Qt::ClosedHandCursor);
+    form_.SetMouseCursor(MouseCursor::ClosedHand);
     return true;
 }
 
 // A message box opened by the drag takes the release; the next move shows the button is up.
-bool PointGrab::move(const QMouseEvent& event) {
-    if (held_ && !(event.buttons() & Qt::LeftButton))
+bool PointGrab::Move(Point2 pixel, bool buttonDown) {
+    if (held_ && !buttonDown)
         held_.reset();
     if (!held_) {
-        showCursorFor(event.position());
+        showCursorFor(pixel);
         return false;
     }
-    dragTo_(held_->index, Plus(form_.ToUser(event.position()), held_->offset));
+    dragTo_(held_->index, Plus(form_.ToUser(pixel), held_->offset));
     return true;
 }
 
-bool PointGrab::release(const QMouseEvent& event) {
-    if (!held_ || event.button() != Qt::LeftButton)
+bool PointGrab::Release(Point2 pixel) {
+    if (!held_)
         return false;
     held_.reset();
-    showCursorFor(event.position());
+    showCursorFor(pixel);
     return true;
 }
 
-std::optional<int> PointGrab::pointWithinReach(QPointF pixel) const {
+std::optional<int> PointGrab::pointWithinReach(Point2 pixel) const {
     std::optional<int> nearest;
     double nearestDistance = kReachPixels;
     const std::vector<Point2> places = places_();
     for (int i = 0; i < static_cast<int>(places.size()); ++i) {
-        const QPointF at = form_.ToPixel(places[i].x, places[i].y);
-        const double distance = qHypot(at.x() - pixel.x(), at.y() - pixel.y());
+        const Point2 at = form_.ToPixel(places[i].x, places[i].y);
+        const double distance = std::hypot(at.x - pixel.x, at.y - pixel.y);
         if (distance <= nearestDistance) {
             nearest = i;
             nearestDistance = distance;
@@ -86,11 +64,8 @@ std::optional<int> PointGrab::pointWithinReach(QPointF pixel) const {
     return nearest;
 }
 
-void PointGrab::showCursorFor(QPointF pixel) {
-    if (pointWithinReach(pixel))
-        form_.setCursor(Qt::OpenHandCursor);
-    else
-        form_.unsetCursor();
+void PointGrab::showCursorFor(Point2 pixel) {
+    form_.SetMouseCursor(pointWithinReach(pixel) ? MouseCursor::OpenHand : MouseCursor::Normal);
 }
 
 } // namespace forms

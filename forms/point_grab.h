@@ -2,13 +2,9 @@
 
 #include "forms/segment_clip.h"
 
-#include <QObject>
-#include <QPointF>
 #include <functional>
 #include <optional>
 #include <vector>
-
-class QMouseEvent;
 
 namespace forms {
 
@@ -19,9 +15,9 @@ class Form;
 // anywhere else is left to the form. The cursor shows an open hand where a point can be taken, a
 // closed hand while one is held, and the form's normal cursor elsewhere.
 //
-// It belongs to the form, and filters the form's own mouse events, so input thrown away before
-// it reaches the form (as during an animation) never takes a point.
-class PointGrab : public QObject {
+// The form's back end hands it the form's own mouse events, so input thrown away before it
+// reaches the form (as during an animation) never takes a point.
+class PointGrab {
   public:
     // Where the points are drawn now, in the form's user units.
     using Places = std::function<std::vector<Point2>()>;
@@ -30,15 +26,15 @@ class PointGrab : public QObject {
 
     PointGrab(Form& form, Places places, DragTo dragTo);
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The left mouse button and the mouse on the form, in client pixels. Each says whether the
+    // grab took the event, leaving nothing for the form to do with it.
+    bool Press(Point2 pixel);
+    bool Move(Point2 pixel, bool buttonDown);
+    bool Release(Point2 pixel);
 
   private:
-    bool press(const QMouseEvent& event);
-    bool move(const QMouseEvent& event);
-    bool release(const QMouseEvent& event);
-    std::optional<int> pointWithinReach(QPointF pixel) const;
-    void showCursorFor(QPointF pixel);
+    std::optional<int> pointWithinReach(Point2 pixel) const;
+    void showCursorFor(Point2 pixel);
 
     Form& form_;
     Places places_;

@@ -1,8 +1,9 @@
 #include "forms/stage.h"
 
-#include "forms/form.h"
 #include "forms/message_box.h"
 #include "forms/program_end.h"
+#include "forms/qt/form_window.h"
+#include "forms/qt/qt_types.h"
 #include "forms/screen_metrics.h"
 #include "forms/title_strip.h"
 
@@ -42,7 +43,7 @@ class StageWindow : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
-            if (Form* form = formOf(watched))
+            if (FormWindow* form = formOf(watched))
                 bringForward(*form);
             break;
         case QEvent::ParentChange:
@@ -60,20 +61,20 @@ class StageWindow : public QWidget {
 
   private:
     // The form a widget on the stage belongs to, its title strip included.
-    Form* formOf(QObject* object) const {
+    FormWindow* formOf(QObject* object) const {
         auto* widget = qobject_cast<QWidget*>(object);
         while (widget && widget->parentWidget() != this)
             widget = widget->isWindow() ? nullptr : widget->parentWidget();
         if (auto* strip = qobject_cast<TitleStrip*>(widget))
             return strip->OwnForm();
-        return qobject_cast<Form*>(widget);
+        return qobject_cast<FormWindow*>(widget);
     }
 
-    std::vector<Form*> formsFrontToBack() const {
-        std::vector<Form*> forms;
+    std::vector<FormWindow*> formsFrontToBack() const {
+        std::vector<FormWindow*> forms;
         const QObjectList& parts = children();
         for (auto part = parts.rbegin(); part != parts.rend(); ++part)
-            if (auto* form = qobject_cast<Form*>(*part))
+            if (auto* form = qobject_cast<FormWindow*>(*part))
                 forms.push_back(form);
         return forms;
     }
@@ -83,8 +84,8 @@ class StageWindow : public QWidget {
     }
 
     // Whether a screen lies over the form; its own companions stand in front of it anyway.
-    bool covered(const Form& form) const {
-        for (const Form* above : formsFrontToBack()) {
+    bool covered(const FormWindow& form) const {
+        for (const FormWindow* above : formsFrontToBack()) {
             if (above == &form)
                 return false;
             if (above->isVisible() && !above->testAttribute(Qt::WA_ShowWithoutActivating) &&
@@ -96,7 +97,7 @@ class StageWindow : public QWidget {
 
     // As a window manager does with a window that is clicked: it comes to the front, and takes
     // the keyboard back to the control that last had it.
-    void bringForward(Form& form) {
+    void bringForward(FormWindow& form) {
         if (covered(form))
             form.Show();
         const QWidget* focus = QApplication::focusWidget();
@@ -104,7 +105,7 @@ class StageWindow : public QWidget {
             giveKeyboard(form, Qt::MouseFocusReason);
     }
 
-    static void giveKeyboard(Form& form, Qt::FocusReason reason) {
+    static void giveKeyboard(FormWindow& form, Qt::FocusReason reason) {
         QWidget* last = form.focusWidget();
         const bool usable = last && last->isVisible() && last->isEnabled();
         (usable ? last : &form)->setFocus(reason);
@@ -116,7 +117,7 @@ class StageWindow : public QWidget {
         const QWidget* focus = QApplication::focusWidget();
         if (focus && focus->isVisible())
             return;
-        for (Form* form : formsFrontToBack())
+        for (FormWindow* form : formsFrontToBack())
             if (form->isVisible() && !form->testAttribute(Qt::WA_ShowWithoutActivating))
                 return giveKeyboard(*form, Qt::ActiveWindowFocusReason);
     }
@@ -124,7 +125,7 @@ class StageWindow : public QWidget {
     // A screen that asks for other window buttons makes itself a window again; on the stage it
     // stays a part.
     void keepOnStage(QObject* watched) {
-        auto* form = qobject_cast<Form*>(watched);
+        auto* form = qobject_cast<FormWindow*>(watched);
         if (form && form->isWindow() && form->parentWidget() == this)
             form->setParent(this, Qt::SubWindow);
     }
@@ -150,7 +151,7 @@ void UseStage(const QRect& area) {
 
 QWidget* TheStage() { return stage; }
 
-bool PutOnStage(Form& form, bool titled, bool movable) {
+bool PutOnStage(FormWindow& form, bool titled, bool movable) {
     if (!stage)
         return false;
     form.setParent(stage, Qt::SubWindow);

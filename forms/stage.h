@@ -8,7 +8,7 @@ class QWidget;
 
 namespace forms {
 
-class Form;
+class FormWindow;
 
 // The stage: one window that holds every form as a part of itself instead of each form being a
 // window of its own. A form stands on it at its designed rectangle, laid out as on a display of
@@ -26,7 +26,7 @@ QWidget* TheStage();
 
 // Makes the form a part of the stage, if there is one, with a title strip above it when it is
 // titled, which the user may drag when it is movable. False without a stage.
-bool PutOnStage(Form& form, bool titled, bool movable);
+bool PutOnStage(FormWindow& form, bool titled, bool movable);
 // What a title strip adds above a titled form on the stage; nothing without a stage.
 QMargins TitleStripMargins();
 // The widgets that forms may be: the top-level windows, or the stage's parts.

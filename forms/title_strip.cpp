@@ -1,6 +1,6 @@
 #include "forms/title_strip.h"
 
-#include "forms/form.h"
+#include "forms/qt/form_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -51,7 +51,7 @@ class CloseButton : public QAbstractButton {
 
 } // namespace
 
-TitleStrip::TitleStrip(Form& form, QWidget& stage, bool movable)
+TitleStrip::TitleStrip(FormWindow& form, QWidget& stage, bool movable)
     : QWidget(&stage), form_(&form), close_(new CloseButton(*this)), movable_(movable) {
     setFont(TitleFont());
     connect(close_, &QAbstractButton::clicked, &form, &QWidget::close);
@@ -62,7 +62,7 @@ TitleStrip::TitleStrip(Form& form, QWidget& stage, bool movable)
     followForm();
 }
 
-Form* TitleStrip::OwnForm() const { return qobject_cast<Form*>(form_); }
+FormWindow* TitleStrip::OwnForm() const { return qobject_cast<FormWindow*>(form_); }
 
 int TitleStrip::Height() { return QFontMetrics(TitleFont()).height() + 2 * kPadding; }
 

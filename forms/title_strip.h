@@ -8,7 +8,7 @@ class QAbstractButton;
 
 namespace forms {
 
-class Form;
+class FormWindow;
 
 // The bar above a bordered form on the stage, where a window manager puts a window's title bar:
 // the form's caption, in the highlight colour while the form has the keyboard, and a close
@@ -19,11 +19,11 @@ class TitleStrip : public QWidget {
     Q_OBJECT
 
   public:
-    TitleStrip(Form& form, QWidget& stage, bool movable);
+    TitleStrip(FormWindow& form, QWidget& stage, bool movable);
 
     // The same for every strip: a line of the title font with a little room above and below.
     static int Height();
-    Form* OwnForm() const;
+    FormWindow* OwnForm() const;
     // The colour of the caption and of the close button's cross.
     QColor Ink() const;
 
@@ -39,7 +39,8 @@ class TitleStrip : public QWidget {
     void followForm();
     void dragTo(QPoint stagePlace);
 
-    // A widget, not a Form: the form is watched until its last event, when it is no Form any more.
+    // A widget, not a FormWindow: the form is watched until its last event, when it is no
+    // FormWindow any more.
     QPointer<QWidget> form_;
     QAbstractButton* close_;
     const bool movable_;

@@ -12,9 +12,6 @@ struct BarRange {
     int min, max;
 };
 
-// Any scroll bar with the toolkit's minimum() and maximum().
-template <typename Bar> BarRange RangeOf(const Bar& bar) { return {bar.minimum(), bar.maximum()}; }
-
 // The value of the range nearest to value.
 int NearestBarValue(double value, BarRange range);
 

@@ -41,14 +41,13 @@ Anaklasis::Anaklasis() : Form(tr("CONCAVE MIRROR"), forms::kWhite, Frame::Border
     curves::ExplainWithMirrorExplanations(*this);
     SetClientSize(8805, 7155);
 
-    protosimio =
-        new ScrollBar(*this, Orientation::Horizontal, 1, 200, 70, 1, {120, 120, 2535, 255});
+    protosimio = AddScrollBar(*this, Orientation::Horizontal, 1, 200, 70, 1, {120, 120, 2535, 255});
     protosimio->SetAccessibleName(tr("distance of A"));
     DEYTEROSIMIO =
-        new ScrollBar(*this, Orientation::Horizontal, 1, 200, 50, 1, {120, 600, 2535, 255});
+        AddScrollBar(*this, Orientation::Horizontal, 1, 200, 50, 1, {120, 600, 2535, 255});
     DEYTEROSIMIO->SetAccessibleName(tr("distance of B"));
     Allagigonias =
-        new ScrollBar(*this, Orientation::Horizontal, 10, 180, 135, 10, {0, 1080, 2535, 255});
+        AddScrollBar(*this, Orientation::Horizontal, 10, 180, 135, 10, {0, 1080, 2535, 255});
     Allagigonias->SetAccessibleName(tr("initial angle"));
     Label1 = AddLabel(*this, "Label1", {2880, 120, 2655, 495});
     Label2 = AddLabel(*this, "Label2", {2880, 600, 2415, 495});
@@ -58,13 +57,13 @@ Anaklasis::Anaklasis() : Form(tr("CONCAVE MIRROR"), forms::kWhite, Frame::Border
     Command2->MakeCancel();
     Command3 = AddButton(*this, tr("EXPLANATIONS"), {2400, 1440, 2055, 375});
     Command4 = AddButton(*this, tr("Animated solution"), {120, 1800, 1695, 375});
-    Check1 = new CheckBox(*this, tr("THEORY OF MIRRORS in School Science"), {5640, 0, 2055, 495});
-    Check2 = new CheckBox(*this, tr("Small Angle Bunch of Rays"), {5640, 480, 2055, 495});
+    Check1 = AddCheckBox(*this, tr("THEORY OF MIRRORS in School Science"), {5640, 0, 2055, 495});
+    Check2 = AddCheckBox(*this, tr("Small Angle Bunch of Rays"), {5640, 480, 2055, 495});
     goniaaxona1 =
-        new ScrollBar(*this, Orientation::Vertical, -20, 240, 120, 10, {5880, 960, 255, 1215});
+        AddScrollBar(*this, Orientation::Vertical, -20, 240, 120, 10, {5880, 960, 255, 1215});
     goniaaxona1->SetAccessibleName(tr("axis angle"));
     deltagonia =
-        new ScrollBar(*this, Orientation::Vertical, 10, 100, 10, 10, {6240, 960, 255, 1215});
+        AddScrollBar(*this, Orientation::Vertical, 10, 100, 10, 10, {6240, 960, 255, 1215});
     deltagonia->SetAccessibleName(tr("bunch angle"));
     Label4 = AddLabel(*this, "Label4", {4680, 1680, 1215, 495});
     Label5 = AddLabel(*this, "Label5", {6480, 1680, 1095, 495});
@@ -84,9 +83,8 @@ void Anaklasis::AttachHandlers() {
     Command2->OnClick([this] { Command2_Click(); });
     Command3->OnClick([this] { Command3_Click(); });
     Command4->OnClick([this] { Command4_Click(); });
-    new PointGrab(
-        *this, [this] { return draggablePoints(); },
-        [this](int point, Point2 to) { point_Drag(point, to); });
+    GrabPoints([this] { return draggablePoints(); },
+               [this](int point, Point2 to) { point_Drag(point, to); });
     Tomes::OnZoomChange([] { anaklasis().ShowSchoolTheory(); });
 }
 
@@ -248,17 +246,18 @@ std::vector<Point2> Anaklasis::draggablePoints() const {
 // bar. SetValue raises Change only for a new value, so a drag redraws once for each new value,
 // not for each move of the mouse.
 void Anaklasis::point_Drag(int point, Point2 to) {
-    using geometry::RangeOf;
     const double r = geometry::TheScene().radius;
     const geometry::PlanePoint at{to.x, to.y};
     if (point == PointA) {
         const geometry::PlaceOfA a =
-            geometry::BarValuesForA(at, r, RangeOf(*protosimio), RangeOf(*Allagigonias),
+            geometry::BarValuesForA(at, r, {protosimio->Min(), protosimio->Max()},
+                                    {Allagigonias->Min(), Allagigonias->Max()},
                                     {protosimio->Value(), Allagigonias->Value()});
         protosimio->SetValue(a.distance);
         Allagigonias->SetValue(a.direction);
     } else {
-        DEYTEROSIMIO->SetValue(geometry::BarValueForB(at, r, RangeOf(*DEYTEROSIMIO)));
+        DEYTEROSIMIO->SetValue(
+            geometry::BarValueForB(at, r, {DEYTEROSIMIO->Min(), DEYTEROSIMIO->Max()}));
     }
 }
 

@@ -29,12 +29,11 @@ Tomes::Tomes() : Form(tr("ZOOMING"), WindowBackground(), Frame::Companion) {
     SetWidth(4680);
     SetHeight(3135);
 
-    zoumerno =
-        new ScrollBar(*this, Orientation::Horizontal, 1, 10000, 100, 50, {360, 0, 2295, 255});
+    zoumerno = AddScrollBar(*this, Orientation::Horizontal, 1, 10000, 100, 50, {360, 0, 2295, 255});
     zoumerno->SetAccessibleName(tr("zoom"));
-    xcenter = new ScrollBar(*this, Orientation::Horizontal, -100, 100, 0, 20, {0, 2760, 2175, 255});
+    xcenter = AddScrollBar(*this, Orientation::Horizontal, -100, 100, 0, 20, {0, 2760, 2175, 255});
     xcenter->SetAccessibleName(tr("centre x"));
-    ycenter = new ScrollBar(*this, Orientation::Vertical, -100, 100, 0, 20, {120, 120, 255, 1815});
+    ycenter = AddScrollBar(*this, Orientation::Vertical, -100, 100, 0, 20, {120, 120, 255, 1815});
     ycenter->SetAccessibleName(tr("centre y"));
     Label2 = AddLabel(*this, tr("center y=0"), {0, 2040, 855, 375}, CentreLabel());
     Label1 = AddLabel(*this, tr("center x=0"), {2160, 2760, 1215, 375}, CentreLabel());
@@ -84,7 +83,7 @@ void Tomes::ShowAround(const geometry::ZoomSquare& square, double r, double divi
     Label2->SetCaption(tr("center y =") + Format(square.centreY, "0.00"));
 }
 
-std::vector<QRect> Tomes::CentreControlPlaces() const {
+std::vector<forms::PixelBox> Tomes::CentreControlPlaces() const {
     return {ycenter->PixelPlace(), Label2->PixelPlace()};
 }
 

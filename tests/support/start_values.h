@@ -5,8 +5,6 @@
 #include "introduction/eisagogiki.h"
 #include "mirror/anaklasis.h"
 
-#include <QPushButton>
-
 // The screens are shared by every test of a run: each test starts from the curves screen as
 // "How many points" opens it, with the mirror screen's controls at their designed values.
 inline void OpenCurvesWithStartValues() {
@@ -18,7 +16,7 @@ inline void OpenCurvesWithStartValues() {
     mirror.Allagigonias->SetValue(135);
     mirror.goniaaxona1->SetValue(120);
     mirror.deltagonia->SetValue(10);
-    eisagogiki().Command1->click();
+    eisagogiki().Command1->Click();
 }
 
 // Places the points and opens the mirror screen as "Total number of point" does.
@@ -28,5 +26,5 @@ inline void OpenMirror(int protosimio, int deyterosimio, int allagigonias) {
     mirror.protosimio->SetValue(protosimio);
     mirror.DEYTEROSIMIO->SetValue(deyterosimio);
     mirror.Allagigonias->SetValue(allagigonias);
-    simianaklasis().Command2->click();
+    simianaklasis().Command2->Click();
 }

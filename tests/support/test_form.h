@@ -2,6 +2,7 @@
 
 #include "forms/form.h"
 #include "forms/qt/qt_types.h"
+#include "tests/support/widgets.h"
 
 #include <QImage>
 
@@ -9,7 +10,7 @@
 class TestForm : public forms::Form {
   public:
     explicit TestForm(int width = 200, int height = 100) : Form("test", forms::kWhite) {
-        resize(width, height);
+        WidgetOf(this)->resize(width, height);
     }
 };
 

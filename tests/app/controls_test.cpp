@@ -16,9 +16,10 @@ using namespace forms;
 
 TEST(ScrollBar, ChangeRunsBeforeAnAssignmentByCodeReturnsAndMayNest) {
     TestForm form;
-    ScrollBar bar(form, forms::Orientation::Horizontal, 20, 79, 73, 10, {0, 0, 1500, 255});
+    ScrollBar& bar =
+        *AddScrollBar(form, Orientation::Horizontal, 20, 79, 73, 10, {0, 0, 1500, 255});
     std::vector<int> changes;
-    QObject::connect(&bar, &QScrollBar::valueChanged, [&](int value) {
+    QObject::connect(WidgetOf(&bar), &QScrollBar::valueChanged, [&](int value) {
         changes.push_back(value);
         if (value == 79)
             bar.SetValue(78); // a handler that lowers the value again re-enters Change
@@ -28,19 +29,19 @@ TEST(ScrollBar, ChangeRunsBeforeAnAssignmentByCodeReturnsAndMayNest) {
     bar.SetValue(79);
     EXPECT_EQ(changes, (std::vector<int>{75, 79, 78}));
     EXPECT_EQ(bar.Value(), 78);
-    EXPECT_EQ(bar.pageStep(), 10);
-    EXPECT_EQ(bar.singleStep(), 1);
+    EXPECT_EQ(WidgetOf(&bar)->pageStep(), 10);
+    EXPECT_EQ(WidgetOf(&bar)->singleStep(), 1);
 }
 
 TEST(CheckBox, ValueIsZeroOrOneAndClickFollowsEveryChange) {
     TestForm form;
-    CheckBox box(form, "SHOW PARABOLAS", {0, 0, 1935, 735});
+    CheckBox& box = *AddCheckBox(form, "SHOW PARABOLAS", {0, 0, 1935, 735});
     int clicks = 0;
-    QObject::connect(&box, &QCheckBox::toggled, [&] { ++clicks; });
+    QObject::connect(WidgetOf(&box), &QCheckBox::toggled, [&] { ++clicks; });
     EXPECT_EQ(box.Value(), 0);
     box.SetValue(1);
     EXPECT_EQ(box.Value(), 1);
-    box.setVisible(false); // a hidden box keeps its value
+    box.SetVisible(false); // a hidden box keeps its value
     EXPECT_EQ(box.Value(), 1);
     box.SetValue(0);
     EXPECT_EQ(clicks, 2);
@@ -83,8 +84,8 @@ TEST(CommandButton, EscapePressesTheCancelButton) {
     int presses = 0;
     end->OnClick([&] { ++presses; });
     form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    QTest::keyClick(&form, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(form)));
+    QTest::keyClick(WidgetOf(form), Qt::Key_Escape);
     EXPECT_EQ(presses, 1);
 }
 
@@ -94,10 +95,10 @@ TEST(LineControl, IsDrawnAboveThePictureWhereItsUserEndsAre) {
     LineControl& line = form.AddLine(forms::RGB(255, 0, 0));
     line.SetEnds(0, 0, 10, 0);
     form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    EXPECT_TRUE(HasColorNear(form.grab().toImage(), 150, 50, forms::RGB(255, 0, 0)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(form)));
+    EXPECT_TRUE(HasColorNear(WidgetOf(form)->grab().toImage(), 150, 50, forms::RGB(255, 0, 0)));
     line.SetVisible(false);
-    EXPECT_FALSE(HasColorNear(form.grab().toImage(), 150, 50, forms::RGB(255, 0, 0), 2));
+    EXPECT_FALSE(HasColorNear(WidgetOf(form)->grab().toImage(), 150, 50, forms::RGB(255, 0, 0), 2));
 }
 
 // Height in pixels of the rows that carry dark caption ink.
@@ -114,10 +115,11 @@ static int inkHeight(const QImage& image) {
 
 TEST(Captions, ALongCaptionWrapsInsteadOfBeingCutOff) {
     TestForm form(400, 200);
-    QPushButton* button = AddButton(form, "FOLLOW THE CURVES", {0, 0, 1335, 975});
-    CheckBox box(form, "THEORY OF MIRRORS in School Science", {0, 1000, 2055, 495});
+    QPushButton* button = WidgetOf(AddButton(form, "FOLLOW THE CURVES", {0, 0, 1335, 975}));
+    QCheckBox& box =
+        *WidgetOf(AddCheckBox(form, "THEORY OF MIRRORS in School Science", {0, 1000, 2055, 495}));
     form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(form)));
     const int lineHeight = button->fontMetrics().height();
     EXPECT_EQ(button->text(), "FOLLOW THE CURVES");
     EXPECT_GT(inkHeight(button->grab().toImage()), lineHeight);
@@ -127,19 +129,19 @@ TEST(Captions, ALongCaptionWrapsInsteadOfBeingCutOff) {
 
 TEST(Keyboard, TabReachesScrollBarsAndEnterPressesAFocusedButton) {
     TestForm form;
-    ScrollBar bar(form, forms::Orientation::Horizontal, 1, 200, 70, 1, {0, 0, 2535, 255});
-    QPushButton* back = AddButton(form, "BACK", {0, 400, 1215, 375});
+    ScrollBar& bar = *AddScrollBar(form, Orientation::Horizontal, 1, 200, 70, 1, {0, 0, 2535, 255});
+    QPushButton* back = WidgetOf(AddButton(form, "BACK", {0, 400, 1215, 375}));
     int presses = 0;
     QObject::connect(back, &QPushButton::clicked, [&] { ++presses; });
     form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    bar.setFocus();
-    QTest::keyClick(&bar, Qt::Key_Right);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(form)));
+    WidgetOf(&bar)->setFocus();
+    QTest::keyClick(WidgetOf(&bar), Qt::Key_Right);
     const int afterArrow = bar.Value();
-    QTest::keyClick(&bar, Qt::Key_PageDown);
+    QTest::keyClick(WidgetOf(&bar), Qt::Key_PageDown);
     EXPECT_NE(afterArrow, 70);
     EXPECT_NE(bar.Value(), afterArrow);
-    QTest::keyClick(&bar, Qt::Key_Tab);
+    QTest::keyClick(WidgetOf(&bar), Qt::Key_Tab);
     EXPECT_TRUE(back->hasFocus());
     QTest::keyClick(back, Qt::Key_Return);
     QTest::keyClick(back, Qt::Key_Space);
@@ -150,18 +152,18 @@ TEST(CopyPicture, CtrlCPutsTheDrawingOnTheClipboardOnlyWhenThereIsOne) {
     QGuiApplication::clipboard()->clear();
     TestForm form;
     form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(form)));
+    QTest::keyClick(WidgetOf(form), Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
     form.Scale(-10, 5, 10, -5);
     form.Line(-10, 0, 10, 0, forms::RGB(255, 0, 0));
-    QTest::keyClick(&form, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(WidgetOf(form), Qt::Key_C, Qt::ControlModifier);
     const QImage copied = QGuiApplication::clipboard()->image();
     ASSERT_FALSE(copied.isNull());
     // The caption band below the picture makes the copy taller than the screen.
-    EXPECT_GT(copied.height(), qRound(form.height() * copied.devicePixelRatio()));
+    EXPECT_GT(copied.height(), qRound(WidgetOf(form)->height() * copied.devicePixelRatio()));
     EXPECT_TRUE(HasColorNear(copied, copied.width() / 2,
-                             qRound(form.height() * copied.devicePixelRatio() / 2),
+                             qRound(WidgetOf(form)->height() * copied.devicePixelRatio() / 2),
                              forms::RGB(255, 0, 0)));
 }
 
@@ -173,10 +175,10 @@ TEST(CopyPicture, CtrlCInATextBoxCopiesItsSelectionOrElseThePicture) {
     };
     for (const Row row : {Row{true, "Angles"}, Row{false, nullptr}}) {
         TestForm form(400, 200);
-        QPlainTextEdit* box = AddTextBox(form, {0, 0, 3000, 1000}, DefaultControlFont());
+        QPlainTextEdit* box = WidgetOf(AddTextBox(form, {0, 0, 3000, 1000}, DefaultControlFont()));
         box->setPlainText("Angles of the mirrors");
         form.Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(form)));
         form.Scale(-10, 5, 10, -5);
         form.Line(-10, 0, 10, 0, forms::RGB(255, 0, 0));
         const QPoint word = box->cursorRect(QTextCursor(box->document())).center() + QPoint(8, 0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/widgets.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
@@ -10,3 +12,5 @@ inline void CloseAndDelete(QWidget& screen) {
     screen.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+inline void CloseAndDelete(forms::Form& screen) { CloseAndDelete(*WidgetOf(screen)); }

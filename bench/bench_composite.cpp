@@ -22,7 +22,7 @@ void setControls(bool heaviest) {
     s.HScroll1->SetValue(73);
     s.HScroll2->SetValue(10);
     s.HScroll3->SetValue(heaviest ? 10 : 1);
-    (heaviest ? s.Option1 : s.Option2)->click();
+    (heaviest ? s.Option1 : s.Option2)->Click();
     s.Check1->SetValue(heaviest ? 1 : 0);
     for (forms::CheckBox* box : s.zeropoint)
         box->SetValue(heaviest ? 1 : 0);

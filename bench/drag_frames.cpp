@@ -17,6 +17,7 @@
 #include "forms/message_box.h"
 #include "geometry/dragged_points.h"
 #include "geometry/scene.h"
+#include "tests/support/widgets.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -67,7 +68,8 @@ class FrameWatcher : public QObject {
 };
 
 QPoint OnDisplay(const forms::Form& screen, geometry::PlanePoint p) {
-    return screen.mapToGlobal(screen.ToPixel(p.x, p.y).toPoint());
+    const forms::Point2 pixel = screen.ToPixel(p.x, p.y);
+    return WidgetOf(screen)->mapToGlobal(QPointF(pixel.x, pixel.y).toPoint());
 }
 
 // The point turned about the origin, kStepDegrees a step.
@@ -103,12 +105,12 @@ struct Drag {
 // direction: 1 or -1, so that the drags at the two rates go there and back within the range.
 void Measure(const Drag& drag, double secondsAStep, double direction) {
     forms::Form& screen = drag.open();
-    if (!QTest::qWaitForWindowExposed(&screen))
+    if (!QTest::qWaitForWindowExposed(WidgetOf(screen)))
         std::fprintf(stderr, "%s: the screen did not appear\n", drag.name);
     QTest::qWait(300);
     const std::vector<QPoint> path = drag.path(screen, direction);
     const int before = drag.draggedValue();
-    FrameWatcher watcher(screen, drag.draggedValue);
+    FrameWatcher watcher(*WidgetOf(screen), drag.draggedValue);
     // The program's own event loop, not a test's wait, which sleeps between its looks.
     QEventLoop loop;
     QProcess xdotool;
@@ -133,7 +135,7 @@ forms::Form& OpenHeaviestComposite() {
     forms::SetMessageBoxHandler([](const forms::Text&) {});
     Prosegisisferas& s = prosegisisferas();
     s.HScroll3->SetValue(10);
-    s.Option1->click();
+    s.Option1->Click();
     s.Check1->SetValue(1);
     for (forms::CheckBox* box : s.zeropoint)
         box->SetValue(1);

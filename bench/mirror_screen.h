@@ -9,6 +9,7 @@
 #include "forms/controls.h"
 #include "forms/desktop_forms.h"
 #include "forms/fonts.h"
+#include "tests/support/widgets.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -26,9 +27,9 @@ inline void SetUpLikeTheProgram() {
 // The mirror screen as "How many points" and then "Total number of point" leave it, with the
 // school theory and its zoom window switched on or off.
 inline Anaklasis& OpenMirrorScreen(bool schoolTheory) {
-    if (!anaklasis().isVisible()) {
-        eisagogiki().Command1->click();
-        simianaklasis().Command2->click();
+    if (!WidgetOf(anaklasis())->isVisible()) {
+        eisagogiki().Command1->Click();
+        simianaklasis().Command2->Click();
     }
     Anaklasis& screen = anaklasis();
     screen.Check1->SetValue(schoolTheory ? 1 : 0);

@@ -34,8 +34,8 @@ void redraw(Anaklasis& screen, int i) {
                                                    screen.Allagigonias, screen.goniaaxona1,
                                                    screen.deltagonia};
     forms::ScrollBar& bar = *bars[i % bars.size()];
-    const int span = bar.maximum() - bar.minimum() + 1;
-    bar.SetValue(bar.minimum() + (i / static_cast<int>(bars.size()) * 7) % span);
+    const int span = bar.Max() - bar.Min() + 1;
+    bar.SetValue(bar.Min() + (i / static_cast<int>(bars.size()) * 7) % span);
     QApplication::processEvents();
 }
 

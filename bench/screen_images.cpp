@@ -12,6 +12,7 @@
 #include "forms/frame_clock.h"
 #include "forms/projector_look.h"
 #include "navigation/navigation.h"
+#include "tests/support/widgets.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,9 +35,9 @@ QString ScreenName(const forms::Form& form) {
 void saveShownPictures(const QString& dir, const QString& name) {
     QApplication::processEvents();
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* form = dynamic_cast<forms::Form*>(widget);
-        if (form && form->isVisible())
-            form->grab().save(
+        const forms::Form* form = forms::qt::FormOf(widget);
+        if (form && widget->isVisible())
+            widget->grab().save(
                 QDir(dir).filePath(QString("%1-%2-%3.png")
                                        .arg(name, forms::ProjectorLook() ? "projector" : "designed",
                                             ScreenName(*form))));
@@ -55,7 +56,7 @@ void heaviestComposite() {
     s.HScroll1->SetValue(73);
     s.HScroll2->SetValue(10);
     s.HScroll3->SetValue(10);
-    s.Option1->click();
+    s.Option1->Click();
     s.Check1->SetValue(1);
     for (forms::CheckBox* box : s.zeropoint)
         box->SetValue(1);

@@ -108,6 +108,8 @@ class OptionButton : public Control {
   public:
     virtual bool Checked() const = 0;
     virtual void SetChecked(bool checked) = 0;
+    // Chooses the button as the user does, Click and all.
+    virtual void Click() = 0;
     void OnClick(Handler handler) { onClick_ = std::move(handler); }
 
   protected:

@@ -306,6 +306,7 @@ class QtOptionButton : public QtControl<OptionButton, QRadioButton> {
     }
     bool Checked() const override { return isChecked(); }
     void SetChecked(bool checked) override { setChecked(checked); }
+    void Click() override { click(); }
 };
 
 OptionButton* AddOptionButton(Form& form, const Text& caption, const Place& place) {

@@ -3,6 +3,7 @@
 #include "introduction/eisagogiki.h"
 #include "mirror/anaklasis.h"
 #include "mirror/tomes.h"
+#include "tests/support/widgets.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -17,8 +18,9 @@ QString spokenName(QWidget* control) {
 }
 
 TEST(Accessibility, EveryButtonCheckBoxAndScrollBarHasAName) {
-    const std::vector<QWidget*> screens = {&eisagogiki(), &simianaklasis(), &anaklasis(), &tomes(),
-                                           &prosegisisferas()};
+    const std::vector<QWidget*> screens = {WidgetOf(eisagogiki()), WidgetOf(simianaklasis()),
+                                           WidgetOf(anaklasis()), WidgetOf(tomes()),
+                                           WidgetOf(prosegisisferas())};
     for (QWidget* screen : screens) {
         QStringList names;
         for (QWidget* control : screen->findChildren<QWidget*>()) {
@@ -33,9 +35,9 @@ TEST(Accessibility, EveryButtonCheckBoxAndScrollBarHasAName) {
 }
 
 TEST(Accessibility, UnnamedScrollBarsSayWhatTheySet) {
-    EXPECT_EQ(spokenName(anaklasis().protosimio), "distance of A");
-    EXPECT_EQ(spokenName(anaklasis().deltagonia), "bunch angle");
-    EXPECT_EQ(spokenName(tomes().zoumerno), "zoom");
+    EXPECT_EQ(spokenName(WidgetOf(anaklasis().protosimio)), "distance of A");
+    EXPECT_EQ(spokenName(WidgetOf(anaklasis().deltagonia)), "bunch angle");
+    EXPECT_EQ(spokenName(WidgetOf(tomes().zoumerno)), "zoom");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "forms/pending_drawing.h"
 #include "forms/projector_look.h"
+#include "forms/qt/qt_types.h"
 #include "tests/app/pictures_in_both_looks.h"
+#include "tests/support/widgets.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -19,10 +21,10 @@ using forms::PendingDrawing;
 void OpenCompositeAtItsHeaviest() {
     OpenCompositeWithRaysAndParabolas();
     Prosegisisferas& composite = prosegisisferas();
-    QTest::mouseClick(composite.Option1, Qt::LeftButton);
-    for (QCheckBox* box : composite.zeropoint)
-        if (!box->isChecked())
-            QTest::mouseClick(box, Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(composite.Option1), Qt::LeftButton);
+    for (forms::CheckBox* box : composite.zeropoint)
+        if (box->Value() == 0)
+            QTest::mouseClick(WidgetOf(box), Qt::LeftButton);
 }
 
 struct InLook {
@@ -77,7 +79,8 @@ TEST_P(BandDrawing, GivesThePixelsOfOnePainter) {
     PendingDrawing::SetBandsAllowed(false);
     const auto byOnePainter = DrawnAgain(picture);
     for (const auto& [surface, image] : byOnePainter)
-        EXPECT_EQ(PixelsApart(inBands.at(surface), image), 0) << surface->metaObject()->className();
+        EXPECT_EQ(PixelsApart(inBands.at(surface), image), 0)
+            << forms::ToQt(surface->Caption()).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, BandDrawing, ::testing::ValuesIn(PicturesToCompare()),

@@ -31,9 +31,9 @@ class CanvasTest : public ::testing::Test {
 };
 
 TEST_F(CanvasTest, UserScaleMapsCornersAndGrowsUpwards) {
-    EXPECT_EQ(form.ToPixel(-10, 5), QPointF(0, 0));
-    EXPECT_EQ(form.ToPixel(10, -5), QPointF(200, 100));
-    EXPECT_EQ(form.ToPixel(2, 1), QPointF(120, 40));
+    EXPECT_EQ(form.ToPixel(-10, 5), (forms::Point2{0, 0}));
+    EXPECT_EQ(form.ToPixel(10, -5), (forms::Point2{200, 100}));
+    EXPECT_EQ(form.ToPixel(2, 1), (forms::Point2{120, 40}));
     EXPECT_DOUBLE_EQ(form.ScaleWidth(), 20);
     EXPECT_DOUBLE_EQ(form.ScaleHeight(), -10);
 }
@@ -41,7 +41,7 @@ TEST_F(CanvasTest, UserScaleMapsCornersAndGrowsUpwards) {
 TEST(Canvas, DefaultScaleIsTwips) {
     TestForm form(200, 100);
     EXPECT_NEAR(form.ScaleWidth(), 200 * forms::TwipsPerPixel(), 1e-9);
-    EXPECT_EQ(form.ToPixel(forms::TwipsPerPixel() * 10, 0), QPointF(10, 0));
+    EXPECT_EQ(form.ToPixel(forms::TwipsPerPixel() * 10, 0), (forms::Point2{10, 0}));
 }
 
 TEST_F(CanvasTest, ArcRunsCounterClockwiseFromStartToEnd) {
@@ -167,16 +167,16 @@ QImage OnTheDisplay(QWidget& window) {
 // Drawings in a row ask for one repaint between them; none of them may be left off the display.
 TEST_F(CanvasTest, EveryDrawingReachesTheDisplay) {
     form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(form)));
     form.Line(-10, 2, 10, 2, kRed);
-    EXPECT_TRUE(HasColorNear(OnTheDisplay(form), 100, 30, kRed));
+    EXPECT_TRUE(HasColorNear(OnTheDisplay(*WidgetOf(form)), 100, 30, kRed));
     form.Line(-10, -2, 10, -2, kBlue);
-    EXPECT_TRUE(HasColorNear(OnTheDisplay(form), 100, 70, kBlue));
+    EXPECT_TRUE(HasColorNear(OnTheDisplay(*WidgetOf(form)), 100, 70, kBlue));
     form.Hide();
     form.Line(0, -5, 0, 5, kRed);
     form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    EXPECT_TRUE(HasColorNear(OnTheDisplay(form), 100, 10, kRed));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(form)));
+    EXPECT_TRUE(HasColorNear(OnTheDisplay(*WidgetOf(form)), 100, 10, kRed));
 }
 
 TEST_F(CanvasTest, HugeLinesLandOnTheRightPixelsAndNonFiniteOnesAreSkipped) {

@@ -41,7 +41,7 @@ Animation Watched(forms::Form& screen, Log& log) {
 }
 
 const QLabel* KeysCaption(const forms::Form& screen) {
-    for (const QLabel* label : screen.findChildren<QLabel*>())
+    for (const QLabel* label : WidgetOf(screen)->findChildren<QLabel*>())
         if (label->text().contains("Esc"))
             return label;
     return nullptr;
@@ -52,7 +52,7 @@ class FrameClockTest : public ::testing::Test {
     void SetUp() override {
         forms::FramePauseMilliseconds = 0;
         screen.Show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(screen)));
     }
 
     // Only what is already due: the animation gets no chance to wait out a period meanwhile.
@@ -93,19 +93,19 @@ TEST_F(FrameClockTest, KeepsTheOrderOfFramesMessagesAndInnerAnimations) {
 
 TEST_F(FrameClockTest, EscStopsItAndItGoesStraightToItsEnd) {
     forms::Start(Watched(screen, log));
-    QTest::keyClick(&screen, Qt::Key_Escape);
+    QTest::keyClick(WidgetOf(screen), Qt::Key_Escape);
     forms::RunFramesUntilIdle();
     EXPECT_EQ(log, (Log{"frame 1", "stopped"}));
 }
 
 TEST_F(FrameClockTest, SpacePausesItUntilSpaceAgain) {
     forms::Start(Watched(screen, log));
-    QTest::keyClick(&screen, Qt::Key_Space);
+    QTest::keyClick(WidgetOf(screen), Qt::Key_Space);
     TurnTheEventLoop();
     EXPECT_EQ(log, Log{"frame 1"});
     ASSERT_NE(KeysCaption(screen), nullptr);
     EXPECT_TRUE(KeysCaption(screen)->text().contains("Paused"));
-    QTest::keyClick(&screen, Qt::Key_Space);
+    QTest::keyClick(WidgetOf(screen), Qt::Key_Space);
     EXPECT_FALSE(KeysCaption(screen)->text().contains("Paused"));
     forms::RunFramesUntilIdle();
     EXPECT_EQ(log, (Log{"frame 1", "frame 2", "frame 3", "frame 4", "frame 5", "end"}));

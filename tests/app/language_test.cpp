@@ -8,6 +8,7 @@
 #include "tests/support/answered_dialogs.h"
 #include "tests/support/recording.h"
 #include "tests/support/start_values.h"
+#include "tests/support/widgets.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -45,20 +46,21 @@ using Language = const char* KnownText::*;
 // The composite screen's label shows a number with decimals: the decimal point stays in Greek.
 const std::vector<KnownText>& KnownTexts() {
     static const std::vector<KnownText> texts = {
-        {"introduction's title", [] { return eisagogiki().windowTitle(); }, "INTRODUCTION",
-         "ΕΙΣΑΓΩΓΗ"},
-        {"introduction's first button", [] { return eisagogiki().katoptra->text(); },
+        {"introduction's title", [] { return WidgetOf(eisagogiki())->windowTitle(); },
+         "INTRODUCTION", "ΕΙΣΑΓΩΓΗ"},
+        {"introduction's first button", [] { return WidgetOf(eisagogiki().katoptra)->text(); },
          "Composite Spherical Mirror", "Σύνθετο σφαιρικό κάτοπτρο"},
-        {"introduction's second button", [] { return eisagogiki().Command1->text(); },
+        {"introduction's second button", [] { return WidgetOf(eisagogiki().Command1)->text(); },
          "How many points", "Πόσα σημεία"},
-        {"introduction's end", [] { return eisagogiki().Command2->text(); }, "End", "Τέλος"},
-        {"curves' title", [] { return simianaklasis().windowTitle(); }, "CURVES FOR THE ANGLES",
-         "ΚΑΜΠΥΛΕΣ ΤΩΝ ΓΩΝΙΩΝ"},
-        {"curves' first button", [] { return simianaklasis().Command2->text(); },
+        {"introduction's end", [] { return WidgetOf(eisagogiki().Command2)->text(); }, "End",
+         "Τέλος"},
+        {"curves' title", [] { return WidgetOf(simianaklasis())->windowTitle(); },
+         "CURVES FOR THE ANGLES", "ΚΑΜΠΥΛΕΣ ΤΩΝ ΓΩΝΙΩΝ"},
+        {"curves' first button", [] { return WidgetOf(simianaklasis().Command2)->text(); },
          "Total number of point", "Πλήθος σημείων"},
-        {"curves' trace button", [] { return simianaklasis().Command5->text(); },
+        {"curves' trace button", [] { return WidgetOf(simianaklasis().Command5)->text(); },
          "FOLLOW THE CURVES", "ΠΟΡΕΙΑ ΣΤΙΣ ΚΑΜΠΥΛΕΣ"},
-        {"composite's initial angle", [] { return prosegisisferas().Label1->text(); },
+        {"composite's initial angle", [] { return WidgetOf(prosegisisferas().Label1)->text(); },
          "INITIAL ANGLE= 73.0", "ΑΡΧΙΚΗ ΓΩΝΙΑ= 73.0"},
     };
     return texts;
@@ -78,8 +80,8 @@ std::vector<QString> OpenCurvesAndReadWhatIsDrawn() {
 }
 
 void ExpectTheKnownTextsIn(Language language) {
-    eisagogiki().katoptra->click();
-    prosegisisferas().Command1->click();
+    eisagogiki().katoptra->Click();
+    prosegisisferas().Command1->Click();
     const std::vector<QString> drawn = OpenCurvesAndReadWhatIsDrawn();
     for (const KnownText& text : KnownTexts())
         EXPECT_EQ(text.shown(), QString::fromUtf8(text.*language)) << text.what;
@@ -90,8 +92,8 @@ void ExpectTheKnownTextsIn(Language language) {
 
 // Window titles, the controls' captions and names, and the texts drawn: what the user reads.
 std::vector<QString> TextsShownBy(forms::Form& screen) {
-    std::vector<QString> texts = {screen.windowTitle()};
-    for (const QWidget* control : screen.findChildren<QWidget*>()) {
+    std::vector<QString> texts = {WidgetOf(screen)->windowTitle()};
+    for (const QWidget* control : WidgetOf(screen)->findChildren<QWidget*>()) {
         texts.push_back(control->property("text").toString());
         texts.push_back(control->accessibleName());
     }
@@ -117,14 +119,14 @@ struct ToolkitDialog {
 const std::vector<ToolkitDialog>& ToolkitDialogs() {
     static const std::vector<ToolkitDialog> dialogs = {
         {"save dialog",
-         [] { forms::AskPicturePath(&eisagogiki()); },
+         [] { forms::AskPicturePath(WidgetOf(eisagogiki())); },
          {"Look in:", "File &name:", "Files of type:", "&Save", "Cancel", "Name", "Date Modified"},
          {"Αναζήτηση σε:", "Ό&νομα αρχείου:", "Αρχεία τύπου:", "Απο&θήκευση", "Ακύρωση", "Όνομα",
           "Τροποποίηση"}},
         {"print dialog",
          [] {
              QPrinter printer;
-             forms::AskPrinter(printer, &eisagogiki());
+             forms::AskPrinter(printer, WidgetOf(eisagogiki()));
          },
          {"Printer", "&Name:", "Print range", "Copies:", "&Print", "Cancel"},
          {"Εκτυπωτής", "Ό&νομα:", "Εύρος εκτύπωσης", "Αντίγραφα:", "&Εκτύπωση", "Ακύρωση"}},
@@ -213,7 +215,7 @@ TEST(InGreek, TheSaveDialogShowsWholeDates) {
         }
         dialog->reject();
     });
-    forms::AskPicturePath(&eisagogiki());
+    forms::AskPicturePath(WidgetOf(eisagogiki()));
     qputenv("HOME", homeBefore);
     ASSERT_GT(needed, 0);
     EXPECT_GT(shown, needed);

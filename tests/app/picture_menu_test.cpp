@@ -33,7 +33,7 @@ constexpr forms::Color kBlue = forms::RGB(0, 0, 255);
 
 void ShowActive(forms::Form& form) {
     form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(form)));
 }
 
 // A shown screen with a red line across its middle and a blue line control standing upright.
@@ -91,7 +91,7 @@ forms::Form& OpenCurvesAtStart() {
 }
 
 forms::Form& OpenComposite() {
-    QTest::mouseClick(eisagogiki().katoptra, Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(eisagogiki().katoptra), Qt::LeftButton);
     return prosegisisferas();
 }
 
@@ -118,7 +118,7 @@ TEST(PictureMenu, EveryScreenOffersTheSameEntriesGreyWhereTheyWouldDoNothing) {
         SCOPED_TRACE(row.screen.name);
         forms::Form& form = row.screen.open();
         ShowActive(form);
-        QTest::keyClick(&form, Qt::Key_Menu);
+        QTest::keyClick(WidgetOf(form), Qt::Key_Menu);
         QMenu* menu = OpenMenu();
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(EntriesOf(*menu), row.entries);
@@ -134,10 +134,10 @@ TEST(PictureMenu, RightClickOpensItAndTheKeyboardChoosesAbout) {
     const QPoint place(40, 30);
     // Through the window, as the display server delivers it: the toolkit makes the press a
     // context-menu request.
-    QTest::mouseClick(form.windowHandle(), Qt::RightButton, {}, place);
+    QTest::mouseClick(WidgetOf(form)->windowHandle(), Qt::RightButton, {}, place);
     QMenu* menu = OpenMenu();
     ASSERT_NE(menu, nullptr);
-    EXPECT_TRUE(menu->geometry().contains(form.mapToGlobal(place) + QPoint(1, 1)));
+    EXPECT_TRUE(menu->geometry().contains(WidgetOf(form)->mapToGlobal(place) + QPoint(1, 1)));
     AnsweredMessages messages;
     QTest::keyClick(menu, Qt::Key_Up);
     QTest::keyClick(menu, Qt::Key_Return);
@@ -163,13 +163,14 @@ struct MenuRequests : QObject {
 TEST(PictureMenu, MenuKeyOnAScrollBarOpensTheScreensMenuOnly) {
     forms::Form& mirror = OpenMirrorAtStart();
     ShowActive(mirror);
-    QScrollBar* bar = anaklasis().protosimio;
+    QScrollBar* bar = WidgetOf(anaklasis().protosimio);
     bar->setFocus();
     MenuRequests requests;
     bar->installEventFilter(&requests);
-    const QPoint place = bar->mapTo(&mirror, QPoint(5, 5));
-    QContextMenuEvent request(QContextMenuEvent::Keyboard, place, mirror.mapToGlobal(place));
-    QCoreApplication::sendEvent(mirror.windowHandle(), &request);
+    const QPoint place = bar->mapTo(WidgetOf(mirror), QPoint(5, 5));
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, place,
+                              WidgetOf(mirror)->mapToGlobal(place));
+    QCoreApplication::sendEvent(WidgetOf(mirror)->windowHandle(), &request);
     QTest::keyClick(bar, Qt::Key_Menu);
     EXPECT_EQ(requests.count, 0);
     QMenu* menu = OpenMenu();
@@ -184,7 +185,7 @@ TEST(PictureMenu, CaptionAndExplanationsFollowTheScreen) {
     struct Row {
         Screen screen;
         QString caption;
-        std::function<QWidget*()> explanations; // the screen F1 shows, or none
+        std::function<forms::Form*()> explanations; // the screen F1 shows, or none
     };
     for (const Row& row : {
              Row{{"mirror", OpenMirrorAtStart},
@@ -203,9 +204,9 @@ TEST(PictureMenu, CaptionAndExplanationsFollowTheScreen) {
         ShowActive(form);
         EXPECT_EQ(forms::ToQt(form.PictureCaption()), row.caption);
         const QWidgetList before = QApplication::topLevelWidgets();
-        QTest::keyClick(&form, Qt::Key_F1);
+        QTest::keyClick(WidgetOf(form), Qt::Key_F1);
         if (row.explanations) {
-            EXPECT_TRUE(row.explanations()->isVisible());
+            EXPECT_TRUE(row.explanations()->Visible());
         } else {
             EXPECT_EQ(QApplication::topLevelWidgets(), before);
             delete &form;
@@ -248,18 +249,18 @@ TEST(SavePicture, CtrlSWritesPngOrSvgWithTheDrawingAndTheCaption) {
         const QString path = folder.filePath(name);
         AnsweredFileDialog answer(path);
         AnsweredMessages messages;
-        QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(WidgetOf(form), Qt::Key_S, Qt::ControlModifier);
         EXPECT_TRUE(messages.isEmpty());
         ASSERT_TRUE(QFile::exists(path));
         if (path.endsWith(".png")) {
             QImage image(path);
-            const double ratio = form.devicePixelRatioF();
-            EXPECT_EQ(image.width(), qRound(form.width() * ratio));
-            EXPECT_GT(image.height(), qRound(form.height() * ratio));
+            const double ratio = WidgetOf(form)->devicePixelRatioF();
+            EXPECT_EQ(image.width(), qRound(WidgetOf(form)->width() * ratio));
+            EXPECT_GT(image.height(), qRound(WidgetOf(form)->height() * ratio));
             EXPECT_TRUE(HasColorNear(image, image.width() / 4, qRound(75 * ratio), kRed));
             EXPECT_TRUE(HasColorNear(image, qRound(225 * ratio), qRound(40 * ratio), kBlue));
-            const QRect band(0, qRound(form.height() * ratio), image.width(),
-                             image.height() - qRound(form.height() * ratio));
+            const QRect band(0, qRound(WidgetOf(form)->height() * ratio), image.width(),
+                             image.height() - qRound(WidgetOf(form)->height() * ratio));
             EXPECT_GT(DarkPixels(image, band), 10) << "no caption under the picture";
         } else {
             const SvgPicture svg = ReadSvg(path);
@@ -290,7 +291,7 @@ TEST(SavePicture, ALineDrawnOverItselfIsOneLineInTheSvg) {
     }
     const QString path = folder.filePath("overdrawn.svg");
     AnsweredFileDialog answer(path);
-    QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(WidgetOf(form), Qt::Key_S, Qt::ControlModifier);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = file.readAll();
@@ -309,7 +310,7 @@ TEST(SavePicture, AnUnwritablePlaceGivesOneMessageAndLeavesNoFile) {
         SCOPED_TRACE(path.toStdString());
         AnsweredFileDialog answer(path);
         AnsweredMessages messages;
-        QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(WidgetOf(form), Qt::Key_S, Qt::ControlModifier);
         ASSERT_EQ(messages.size(), 1);
         EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(path)));
         EXPECT_GT(messages[0].section('\n', 1).size(), 3) << "no reason given";
@@ -339,7 +340,7 @@ TEST(PrintPicture, CtrlPPrintsTheFigureScaledToThePageOrNothingWhenCancelled) {
             printer.setOutputFileName(pdf);
             return accepted;
         });
-        QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
+        QTest::keyClick(WidgetOf(form), Qt::Key_P, Qt::ControlModifier);
         ASSERT_EQ(QFile::exists(pdf), accepted);
         if (!accepted)
             continue;

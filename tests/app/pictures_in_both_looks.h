@@ -5,6 +5,7 @@
 #include "curves/parastasi.h"
 #include "mirror/tomes.h"
 #include "tests/support/start_values.h"
+#include "tests/support/widgets.h"
 
 #include <QCheckBox>
 #include <QTest>
@@ -23,21 +24,23 @@ struct Picture {
 
 inline void OpenSchoolTheoryWithTheBunch() {
     OpenMirror(70, 50, 135);
-    QTest::mouseClick(anaklasis().Check1, Qt::LeftButton);
-    QTest::mouseClick(anaklasis().Check2, Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(anaklasis().Check1), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(anaklasis().Check2), Qt::LeftButton);
 }
 
 // Every opening draws the whole picture afresh, whatever an earlier one left ticked.
 inline void OpenCompositeWithRaysAndParabolas() {
-    QTest::mouseClick(eisagogiki().katoptra, Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(eisagogiki().katoptra), Qt::LeftButton);
     Prosegisisferas& composite = prosegisisferas();
-    for (QCheckBox* box : {composite.Check1, composite.zeropoint[Prosegisisferas::kFirstMirrorBox]})
-        if (box->isChecked())
-            QTest::mouseClick(box, Qt::LeftButton);
+    for (forms::CheckBox* box :
+         {composite.Check1, composite.zeropoint[Prosegisisferas::kFirstMirrorBox]})
+        if (box->Value() == 1)
+            QTest::mouseClick(WidgetOf(box), Qt::LeftButton);
     composite.HScroll3->SetValue(9);
     composite.HScroll3->SetValue(10);
-    QTest::mouseClick(composite.zeropoint[Prosegisisferas::kFirstMirrorBox], Qt::LeftButton);
-    QTest::mouseClick(composite.Check1, Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(composite.zeropoint[Prosegisisferas::kFirstMirrorBox]),
+                      Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(composite.Check1), Qt::LeftButton);
 }
 
 inline const std::vector<Picture>& Pictures() {

@@ -57,11 +57,12 @@ TEST_P(ProjectorLook, SamePictureWithWiderLinesLargerPointsAndColoursOfContrast)
     for (const auto& [surface, ops] : designed) {
         const forms::Color background = surface->BackColor();
         const DrawRecording& big = projected.at(surface);
-        ASSERT_EQ(big.size(), ops.size()) << surface->windowTitle().toStdString();
+        ASSERT_EQ(big.size(), ops.size()) << forms::ToQt(surface->Caption()).toStdString();
         for (std::size_t i = 0; i < ops.size(); ++i) {
             const DrawOp& was = ops[i];
             const DrawOp& is = big[i];
-            SCOPED_TRACE(surface->windowTitle().toStdString() + " operation " + std::to_string(i));
+            SCOPED_TRACE(forms::ToQt(surface->Caption()).toStdString() + " operation " +
+                         std::to_string(i));
             ASSERT_EQ(is.kind, was.kind);
             if (was.kind == DrawOp::Kind::Cls)
                 continue;
@@ -131,7 +132,7 @@ TEST(ProjectorKey, F5SwitchesEveryPictureAndBack) {
     Anaklasis& mirror = anaklasis();
     const QImage designedMirror = mirror.ScreenImage().copy();
     const QImage designedDiagram = parastasi().ScreenImage().copy();
-    QWidget* focused = mirror.focusWidget();
+    QWidget* focused = WidgetOf(mirror)->focusWidget();
     ASSERT_NE(focused, nullptr);
 
     QTest::keyClick(focused, Qt::Key_F5);
@@ -167,7 +168,7 @@ TEST(ProjectorKey, F5WorksOnEveryScreen) {
         {"explanations",
          [] {
              OpenMirror(70, 50, 135);
-             QTest::mouseClick(anaklasis().Command3, Qt::LeftButton);
+             QTest::mouseClick(WidgetOf(anaklasis().Command3), Qt::LeftButton);
              return std::ref<forms::Form>(EXPLANANAKLASIS());
          }},
         {"composite",
@@ -178,7 +179,7 @@ TEST(ProjectorKey, F5WorksOnEveryScreen) {
     };
     for (const auto& [name, open] : screens) {
         forms::Form& screen = open();
-        QWidget* focused = screen.focusWidget();
+        QWidget* focused = WidgetOf(screen)->focusWidget();
         ASSERT_NE(focused, nullptr) << name;
         QTest::keyClick(focused, Qt::Key_F5);
         EXPECT_TRUE(forms::ProjectorLook()) << name;
@@ -189,7 +190,8 @@ TEST(ProjectorKey, F5WorksOnEveryScreen) {
         if (&screen == &EXPLANANAKLASIS())
             screen.Hide();
     }
-    QTest::mouseClick(prosegisisferas().Command1, Qt::LeftButton); // back to the introduction
+    QTest::mouseClick(WidgetOf(prosegisisferas().Command1),
+                      Qt::LeftButton); // back to the introduction
 }
 
 // Tab moves the ring with the keyboard; in the designed look there is none.
@@ -198,11 +200,11 @@ TEST(ProjectorKey, ThickRingFollowsTheKeyboardFocus) {
     Anaklasis& mirror = anaklasis();
     // The ring follows the keyboard, which only the active window has; whether the window manager
     // has given it yet after a run of earlier tests is not what this test is about.
-    QApplication::setActiveWindow(&mirror);
+    QApplication::setActiveWindow(WidgetOf(mirror));
     // The ring reaches out where there is room and over the control's edge where a neighbour
     // leaves none: at the top-left corner one of these two pixels is on it.
     const auto ringAround = [&](QWidget* control) {
-        const QImage shot = mirror.grab().toImage();
+        const QImage shot = WidgetOf(mirror)->grab().toImage();
         const QPoint corner = control->geometry().topLeft();
         const QColor ring(0, 0, 160);
         return shot.pixelColor(corner - QPoint(2, 2)) == ring ||
@@ -225,11 +227,11 @@ TEST(ProjectorKey, ThickRingFollowsTheKeyboardFocus) {
 // keeps them apart.
 TEST(ProjectorText, GrowsOnlyAsFarAsItStaysClearOfTheNextText) {
     TestForm form(300, 200);
-    form.show();
+    WidgetOf(form)->show();
     form.AutoRedraw = true;
-    const double designedHeight = form.TextBox(0, 0, "A").height();
+    const double designedHeight = form.TextBox(0, 0, "A").height;
     forms::SetProjectorLook(true);
-    const double grownHeight = form.TextBox(0, 0, "A").height();
+    const double grownHeight = form.TextBox(0, 0, "A").height;
     DrawRecording ops;
     form.SetRecorder(&ops);
     form.PrintAt(0, 0, "alone at the top");

@@ -61,10 +61,10 @@ struct BusyForm : TestForm {
 
 // Ctrl+S on the screen, which takes the key once it is the active window: after a dialog that
 // takes a moment.
-void PressSave(QWidget& form) {
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    QTest::keyClick(&form, Qt::Key_S, Qt::ControlModifier);
+void PressSave(forms::Form& form) {
+    WidgetOf(form)->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(form)));
+    QTest::keyClick(WidgetOf(form), Qt::Key_S, Qt::ControlModifier);
 }
 
 // A small file system that the test mounts and fills, leaving a few kilobytes free.
@@ -292,7 +292,7 @@ DialogUser::Step AnswerReplace(QMessageBox::StandardButton answer, QString& aske
     };
 }
 
-void SaveWith(QWidget& form, DialogUser& user) {
+void SaveWith(forms::Form& form, DialogUser& user) {
     PressSave(form);
     EXPECT_TRUE(QTest::qWaitFor([&] { return user.done(); }, 5000));
 }

@@ -3,6 +3,7 @@
 #include "geometry/scene.h"
 #include "tests/support/recording.h"
 #include "tests/support/start_values.h"
+#include "tests/support/widgets.h"
 
 #include <QLabel>
 #include <algorithm>
@@ -20,17 +21,17 @@ class MirrorScreen : public ::testing::Test {
     // Everything the mirror screen and the two windows beside it draw, in one sequence.
     Recording RecordAllThree() { return Recording({&anaklasis(), &parastasi(), &etiketa()}); }
 
-    static bool Shown(QWidget* control) { return control->isVisibleTo(&anaklasis()); }
+    static bool Shown(const forms::Control* control) { return control->Visible(); }
 
     Anaklasis& mirror = anaklasis();
 };
 
 TEST_F(MirrorScreen, LoadFormatsBsDistanceWithTwoDecimals) {
     mirror.Load();
-    EXPECT_EQ(mirror.Label1->text(), "POINT #1=70*RADIUS/100");
-    EXPECT_EQ(mirror.Label2->text(), "POINT #2=50.00*RADIUS/100");
-    EXPECT_EQ(mirror.Label3->text(), "INITIAL ANGLE=135");
-    EXPECT_EQ(mirror.Label5->text(), "Angle =0.31");
+    EXPECT_EQ(WidgetOf(mirror.Label1)->text(), "POINT #1=70*RADIUS/100");
+    EXPECT_EQ(WidgetOf(mirror.Label2)->text(), "POINT #2=50.00*RADIUS/100");
+    EXPECT_EQ(WidgetOf(mirror.Label3)->text(), "INITIAL ANGLE=135");
+    EXPECT_EQ(WidgetOf(mirror.Label5)->text(), "Angle =0.31");
 }
 
 struct ChangeCase {
@@ -48,9 +49,9 @@ TEST_P(ScrollBarChange, UpdatesOnlyItsOwnLabel) {
                             : QString(c.bar) == "DEYTEROSIMIO" ? mirror.DEYTEROSIMIO
                                                                : mirror.Allagigonias;
     bar->SetValue(c.value);
-    EXPECT_EQ(mirror.Label1->text(), c.label1);
-    EXPECT_EQ(mirror.Label2->text(), c.label2);
-    EXPECT_EQ(mirror.Label3->text(), c.label3);
+    EXPECT_EQ(WidgetOf(mirror.Label1)->text(), c.label1);
+    EXPECT_EQ(WidgetOf(mirror.Label2)->text(), c.label2);
+    EXPECT_EQ(WidgetOf(mirror.Label3)->text(), c.label3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,7 +113,7 @@ TEST_F(MirrorScreen, SwitchingTheSchoolTheoryOffHidesItsControlsAndClears) {
     ASSERT_TRUE(Shown(mirror.deltagonia));
     Recording rec = RecordAllThree();
     mirror.Check1->SetValue(0);
-    for (QWidget* control : std::initializer_list<QWidget*>{
+    for (const forms::Control* control : std::initializer_list<const forms::Control*>{
              mirror.goniaaxona1, mirror.Label4, mirror.Check2, mirror.deltagonia, mirror.Label5})
         EXPECT_FALSE(Shown(control));
     EXPECT_EQ(rec.ops.front().kind, DrawOp::Kind::Cls);
@@ -152,16 +153,16 @@ TEST_F(MirrorScreen, AxisAngleIsAPercentageOfTheInitialAngle) {
 }
 
 TEST_F(MirrorScreen, BackReturnsToTheCurvesScreen) {
-    mirror.Command1->click();
-    EXPECT_FALSE(mirror.isVisible());
-    EXPECT_TRUE(simianaklasis().isVisible());
-    EXPECT_FALSE(simianaklasis().Shape2->isVisibleTo(&simianaklasis()));
-    EXPECT_FALSE(simianaklasis().Shape3->isVisibleTo(&simianaklasis()));
+    mirror.Command1->Click();
+    EXPECT_FALSE(WidgetOf(mirror)->isVisible());
+    EXPECT_TRUE(WidgetOf(simianaklasis())->isVisible());
+    EXPECT_FALSE(simianaklasis().Shape2->Visible());
+    EXPECT_FALSE(simianaklasis().Shape3->Visible());
     EXPECT_EQ(geometry::TheScene().curveLast, 271);
 }
 
 TEST(MirrorScreenDeathTest, EndEndsTheProgram) {
-    EXPECT_EXIT(anaklasis().Command2->click(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(anaklasis().Command2->Click(), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

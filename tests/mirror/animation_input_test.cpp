@@ -3,6 +3,7 @@
 #include "forms/input_blocker.h"
 #include "forms/message_box.h"
 #include "tests/support/start_values.h"
+#include "tests/support/widgets.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -47,15 +48,15 @@ class RealInput : public ::testing::Test {
 
 TEST_F(RealInput, AClickDuringTheAnimationNeverActs) {
     // Without an animation the same click ticks the box, so the click itself does reach it.
-    RealClick(*mirror.Check1);
+    RealClick(*WidgetOf(mirror.Check1));
     ASSERT_TRUE(ProcessEventsUntil([this] { return mirror.Check1->Value() == 1; }, 3000));
     mirror.Check1->SetValue(0);
 
     forms::FramePauseMilliseconds = 2;
-    QTimer::singleShot(100, [this] { RealClick(*mirror.Check1); });
+    QTimer::singleShot(100, [this] { RealClick(*WidgetOf(mirror.Check1)); });
     QElapsedTimer clock;
     clock.start();
-    mirror.Command4->click();
+    mirror.Command4->Click();
     forms::RunFramesUntilIdle();
     ASSERT_GT(clock.elapsed(), 300) << "the animation ended before the click was made";
     ProcessEventsUntil([] { return false; }, 500);
@@ -67,14 +68,14 @@ TEST_F(RealInput, AClickDuringTheAnimationNeverActs) {
 TEST_F(RealInput, AClickWaitingAtTheEndOfTheBlockingNeverActs) {
     {
         forms::InputBlocker animation;
-        RealClick(*mirror.Check1);
+        RealClick(*WidgetOf(mirror.Check1));
         QThread::msleep(200);
     }
     ProcessEventsUntil([] { return !forms::InputBlocked(); }, 3000);
     ProcessEventsUntil([] { return false; }, 500);
     EXPECT_EQ(mirror.Check1->Value(), 0);
     // Without a blocker the same click ticks the box, so the click itself does reach it.
-    RealClick(*mirror.Check1);
+    RealClick(*WidgetOf(mirror.Check1));
     EXPECT_TRUE(ProcessEventsUntil([this] { return mirror.Check1->Value() == 1; }, 3000));
     mirror.Check1->SetValue(0);
 }
@@ -99,7 +100,7 @@ TEST_F(RealInput, TheCrossingMessagesStillTakeTheirOk) {
     rescue.start(5000);
     QElapsedTimer clock;
     clock.start();
-    simianaklasis().Command5->click();
+    simianaklasis().Command5->Click();
     forms::RunFramesUntilIdle();
     EXPECT_EQ(answered, 2);
     EXPECT_LT(clock.elapsed(), 5000);

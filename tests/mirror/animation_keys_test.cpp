@@ -8,6 +8,7 @@
 #include "geometry/scene.h"
 #include "tests/support/recording.h"
 #include "tests/support/start_values.h"
+#include "tests/support/widgets.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -37,8 +38,8 @@ constexpr int kHeldForMilliseconds = 300;
 struct Animated {
     std::string name;
     std::function<forms::Form&()> screen; // the screen whose button starts it
-    std::function<QPushButton*()> start;
-    std::function<QPushButton*()> back; // a button that must not act meanwhile
+    std::function<forms::CommandButton*()> start;
+    std::function<forms::CommandButton*()> back; // a button that must not act meanwhile
     std::function<forms::Form&()> frames;
     forms::Text frameText;
 };
@@ -76,7 +77,7 @@ int FramesIn(const forms::DrawRecording& ops, const forms::Text& frameText, size
 }
 
 QLabel* KeysCaption(forms::Form& screen) {
-    for (QLabel* label : screen.findChildren<QLabel*>())
+    for (QLabel* label : WidgetOf(screen)->findChildren<QLabel*>())
         if (label->isVisible() && label->text().contains("Esc"))
             return label;
     return nullptr;
@@ -84,7 +85,7 @@ QLabel* KeysCaption(forms::Form& screen) {
 
 void Press(Qt::Key key, forms::Form& fallback) {
     QWindow* window = QGuiApplication::focusWindow();
-    QTest::keyClick(window != nullptr ? window : fallback.windowHandle(), key);
+    QTest::keyClick(window != nullptr ? window : WidgetOf(fallback)->windowHandle(), key);
 }
 
 void Click(QWidget& widget) {
@@ -142,7 +143,7 @@ class User {
         QTest::qWait(kHeldForMilliseconds);
         for (const Qt::Key other : {Qt::Key_Right, Qt::Key_Tab, Qt::Key_Return, Qt::Key_P})
             Press(other, animated_.screen());
-        Click(*animated_.back());
+        Click(*WidgetOf(animated_.back()));
         QTest::qWait(kHeldForMilliseconds / 3);
         if (ops_.size() != drawn)
             failures.push_back("drawn on while paused");
@@ -161,14 +162,14 @@ class User {
 Outcome Animate(const Animated& animated, const std::vector<Qt::Key>& keys) {
     OpenCurvesWithStartValues();
     if (&animated == &kSolution)
-        simianaklasis().Command2->click(); // the mirror screen, as "Total number of point" opens it
+        simianaklasis().Command2->Click(); // the mirror screen, as "Total number of point" opens it
     int messages = 0;
     forms::SetMessageBoxHandler([&messages](const forms::Text&) { ++messages; });
     const QImage drawingBefore = parastasi().ScreenImage();
-    const bool drawingShownBefore = parastasi().isVisible();
+    const bool drawingShownBefore = WidgetOf(parastasi())->isVisible();
     Recording recording({&animated.frames()});
     User user(animated, recording.ops, keys);
-    animated.start()->click();
+    animated.start()->Click();
     forms::RunFramesUntilIdle();
     QTest::qWait(100); // input that came during the animation would act now
     forms::SetMessageBoxHandler({});
@@ -180,7 +181,7 @@ Outcome Animate(const Animated& animated, const std::vector<Qt::Key>& keys) {
                     FramesIn(recording.ops, animated.frameText, user.opsAtLastKey),
                     messages,
                     animated.frames().ScreenImage(),
-                    parastasi().isVisible(),
+                    WidgetOf(parastasi())->isVisible(),
                     drawingBefore,
                     drawingShownBefore};
     for (int i = 1; i <= s.pointCount; ++i) {
@@ -188,7 +189,7 @@ Outcome Animate(const Animated& animated, const std::vector<Qt::Key>& keys) {
         outcome.pointsY.push_back(s.point[i].y);
     }
     EXPECT_EQ(KeysCaption(animated.screen()), nullptr) << "the caption outlives the animation";
-    EXPECT_TRUE(animated.screen().isVisible()) << "input given during the animation acted";
+    EXPECT_TRUE(animated.screen().Visible()) << "input given during the animation acted";
     return outcome;
 }
 
@@ -238,8 +239,8 @@ TEST_P(KeysDuringAnAnimation, PauseOrStopIt) {
         EXPECT_LT(outcome.messages, whole.messages);
         EXPECT_EQ(outcome.drawingWindowShown, outcome.drawingShownBefore);
         EXPECT_TRUE(outcome.picture == outcome.drawingBefore) << "the drawing window's picture";
-        EXPECT_FALSE(simianaklasis().Shape2->isVisible());
-        EXPECT_FALSE(simianaklasis().Shape3->isVisible());
+        EXPECT_FALSE(WidgetOf(simianaklasis().Shape2)->isVisible());
+        EXPECT_FALSE(WidgetOf(simianaklasis().Shape3)->isVisible());
         EXPECT_FALSE(parastasi().Line1.Visible());
     } else {
         EXPECT_TRUE(outcome.picture == whole.picture) << "the final picture";

@@ -4,6 +4,7 @@
 #include "geometry/scene.h"
 #include "tests/support/recording.h"
 #include "tests/support/start_values.h"
+#include "tests/support/widgets.h"
 
 #include <QPushButton>
 #include <algorithm>
@@ -34,7 +35,7 @@ forms::DrawRecording Animate(int protosimio, int deyterosimio, int allagigonias)
     mirror.DEYTEROSIMIO->SetValue(deyterosimio);
     mirror.Allagigonias->SetValue(allagigonias);
     Recording recording({&mirror});
-    simianaklasis().Command1->click();
+    simianaklasis().Command1->Click();
     forms::RunFramesUntilIdle();
     return recording.ops;
 }

@@ -4,6 +4,7 @@
 #include "mirror/mirror_solution.h"
 #include "tests/support/recording.h"
 #include "tests/support/start_values.h"
+#include "tests/support/widgets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -160,7 +161,7 @@ TEST(MirrorSolution, ScreenIsASquareThatFitsTheDisplay) {
     const double side = std::min(forms::Screen::Width() / 1.4, forms::Screen::Height());
     EXPECT_NEAR(screen.Width(), side, 15);
     EXPECT_NEAR(screen.Height(), side, 15);
-    EXPECT_EQ(screen.pos(), QPoint(0, 0));
+    EXPECT_EQ(WidgetOf(screen)->pos(), QPoint(0, 0));
     EXPECT_DOUBLE_EQ(screen.ScaleLeft(), -20);
     EXPECT_DOUBLE_EQ(screen.ScaleTop(), 20);
 }

@@ -3,6 +3,7 @@
 #include "mirror/tomes.h"
 #include "tests/support/recording.h"
 #include "tests/support/start_values.h"
+#include "tests/support/widgets.h"
 
 #include <QLabel>
 #include <cmath>
@@ -62,7 +63,7 @@ TEST_P(SchoolTheory, ImagePointOfTheMirrorEquation) {
     const DrawRecording ops = RecordSchoolTheory();
     const geometry::Scene& s = geometry::TheScene();
 
-    EXPECT_EQ(anaklasis().Label4->text(), c.axisLabel);
+    EXPECT_EQ(WidgetOf(anaklasis().Label4)->text(), c.axisLabel);
     EXPECT_NEAR(s.imageX, c.imageX, c.tolerance);
     EXPECT_NEAR(s.imageY, c.imageY, c.tolerance);
     EXPECT_EQ(s.imageIsVirtual, c.imageIsVirtual);

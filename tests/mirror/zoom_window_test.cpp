@@ -7,6 +7,7 @@
 #include "mirror/tomes.h"
 #include "tests/support/recording.h"
 #include "tests/support/start_values.h"
+#include "tests/support/widgets.h"
 
 #include <QLabel>
 #include <QTest>
@@ -36,7 +37,7 @@ void ShowBunch(int goniaaxona1 = 120) {
     mirror.Check2->SetValue(1);
 }
 
-bool Shown(QWidget* control) { return control->isVisibleTo(&anaklasis()); }
+bool Shown(const forms::Control* control) { return control->Visible(); }
 
 int CountOf(const std::vector<DrawOp>& ops, forms::Color color) {
     return int(
@@ -51,32 +52,32 @@ class ZoomWindow : public ::testing::Test {
 TEST_F(ZoomWindow, FollowsTheSmallAngleBunchCheckBox) {
     ShowBunch();
     Tomes& zoom = tomes();
-    EXPECT_TRUE(zoom.isVisible());
+    EXPECT_TRUE(WidgetOf(zoom)->isVisible());
     EXPECT_TRUE(Shown(mirror.deltagonia));
     EXPECT_TRUE(Shown(mirror.Label5));
     mirror.Check2->SetValue(0);
-    EXPECT_FALSE(zoom.isVisible());
+    EXPECT_FALSE(WidgetOf(zoom)->isVisible());
     EXPECT_FALSE(Shown(mirror.deltagonia));
     EXPECT_FALSE(Shown(mirror.Label5));
     mirror.Check2->SetValue(1);
-    EXPECT_TRUE(zoom.isVisible());
+    EXPECT_TRUE(WidgetOf(zoom)->isVisible());
 }
 
 TEST_F(ZoomWindow, SwitchingTheSchoolTheoryOffHidesIt) {
     ShowBunch();
     mirror.Check1->SetValue(0);
-    EXPECT_FALSE(tomes().isVisible());
+    EXPECT_FALSE(WidgetOf(tomes())->isVisible());
 }
 
 // Ticking the school theory again brings back the bunch with its own scroll bar and label.
 TEST_F(ZoomWindow, TheoryTickedAgainShowsTheBunchWithItsBar) {
     ShowBunch();
-    QTest::mouseClick(mirror.Check1, Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(mirror.Check1), Qt::LeftButton);
     ASSERT_EQ(mirror.Check1->Value(), 0);
     EXPECT_FALSE(Shown(mirror.deltagonia));
-    QTest::mouseClick(mirror.Check1, Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(mirror.Check1), Qt::LeftButton);
     ASSERT_EQ(mirror.Check1->Value(), 1);
-    EXPECT_TRUE(tomes().isVisible());
+    EXPECT_TRUE(WidgetOf(tomes())->isVisible());
     EXPECT_TRUE(Shown(mirror.deltagonia));
     EXPECT_TRUE(Shown(mirror.Label5));
 }
@@ -88,7 +89,7 @@ TEST_F(ZoomWindow, SquareRightOfTheMirrorScreenAtTheTop) {
     EXPECT_DOUBLE_EQ(zoom.Top(), 0);
     EXPECT_NEAR(zoom.Width(), forms::Screen::Width() - mirror.Width(), forms::TwipsPerPixel());
     EXPECT_DOUBLE_EQ(zoom.Height(), zoom.Width());
-    EXPECT_EQ(zoom.windowTitle(), "ZOOMING");
+    EXPECT_EQ(WidgetOf(zoom)->windowTitle(), "ZOOMING");
 }
 
 struct MagnificationCase {
@@ -138,7 +139,7 @@ TEST_P(BunchAngle, ShownInDegrees) {
     mirror.deltagonia->SetValue(GetParam().deltagonia);
     mirror.deltagonia->SetValue(GetParam().deltagonia == 10 ? 20 : 10);
     mirror.deltagonia->SetValue(GetParam().deltagonia);
-    EXPECT_EQ(mirror.Label5->text(), GetParam().label);
+    EXPECT_EQ(WidgetOf(mirror.Label5)->text(), GetParam().label);
 }
 
 INSTANTIATE_TEST_SUITE_P(Deltagonia, BunchAngle,
@@ -160,7 +161,7 @@ TEST_F(ZoomWindow, CentreCaptionsFollowTheCentreTheyDescribe) {
     const auto captions = [&] { return zoom.Label1->Caption() + " " + zoom.Label2->Caption(); };
     EXPECT_EQ(captions(), CentreCaptions());
     zoom.xcenter->SetValue(10);
-    EXPECT_EQ(zoom.Label1->text(), "center x =3.20");
+    EXPECT_EQ(WidgetOf(zoom.Label1)->text(), "center x =3.20");
     zoom.ycenter->SetValue(-20);
     EXPECT_EQ(captions(), "center x =3.20 center y =-4.20");
     const geometry::Scene& s = geometry::TheScene();
@@ -210,7 +211,7 @@ TEST_F(ZoomWindow, ImageAtInfinityShowsTheFocalRegionWhicheverWayItIsReached) {
     for (const auto& reach : ways) {
         reach();
         Tomes& zoom = tomes();
-        EXPECT_EQ(zoom.Label1->text() + " " + zoom.Label2->text(),
+        EXPECT_EQ(WidgetOf(zoom.Label1)->text() + " " + WidgetOf(zoom.Label2)->text(),
                   "center x =-4.33 center y =2.50");
         EXPECT_NEAR(zoom.ScaleLeft() + zoom.ScaleWidth() / 2, -4.33, 0.01);
         Recording rec({&zoom});

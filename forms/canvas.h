@@ -4,7 +4,7 @@
 #include "forms/draw_recorder.h"
 #include "forms/marks.h"
 #include "forms/projector_look.h"
-#include "forms/raster_target.h"
+#include "forms/qt/raster_target.h"
 #include "forms/segment_clip.h"
 #include "forms/text_placement.h"
 
@@ -219,7 +219,7 @@ class Canvas {
     std::optional<UserScale> userScale_;
     Color backColor_ = kWhite;
     // Reading the pictures draws what waits for them.
-    mutable RasterTarget raster_;
+    mutable qt::RasterTarget raster_;
     mutable std::optional<std::pair<PenKey, QPen>> lastPen_;
     mutable std::optional<std::pair<ColorKey, Color>> lastColor_;
     // Set only while PaintPicture runs: every operation then goes there instead of the images.

@@ -1,5 +1,5 @@
-#include "forms/pending_drawing.h"
 #include "forms/projector_look.h"
+#include "forms/qt/pending_drawing.h"
 #include "tests/app/pictures_in_both_looks.h"
 
 #include <QImage>
@@ -12,7 +12,7 @@
 // pixels that one painter gives, in both looks and on the heaviest pictures.
 namespace {
 
-using forms::PendingDrawing;
+using forms::qt::PendingDrawing;
 
 // Mirrors to the left, ten of them, every mirror's rays and the parabolas: the most lines any
 // screen draws.

@@ -67,7 +67,7 @@ class FrameWatcher : public QObject {
 };
 
 QPoint OnDisplay(const forms::Form& screen, geometry::PlanePoint p) {
-    return screen.mapToGlobal(screen.ToPixel(p.x, p.y).toPoint());
+    return screen.mapToGlobal(forms::ToQt(screen.ToPixel(p.x, p.y)).toPoint());
 }
 
 // The point turned about the origin, kStepDegrees a step.

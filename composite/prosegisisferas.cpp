@@ -135,7 +135,8 @@ void Prosegisisferas::AttachHandlers() {
 forms::Point2 Prosegisisferas::BesideMirrorBoxes() const {
     constexpr int kGap = 8; // pixels
     const QRect firstBox = zeropoint[kFirstMirrorBox]->geometry();
-    return ToUser(QPointF(firstBox.right() + kGap, firstBox.top()));
+    return ToUser(
+        {static_cast<double>(firstBox.right() + kGap), static_cast<double>(firstBox.top())});
 }
 
 void Prosegisisferas::Load() {

@@ -22,7 +22,7 @@ void SampleAngleCurves(Scene& scene) {
     scene.curveLast = n - 1;
 }
 
-void DrawAngleCurves(forms::Canvas& curves, const Scene& scene, const QRectF& keepClear) {
+void DrawAngleCurves(forms::Canvas& curves, const Scene& scene, const forms::PixelBox& keepClear) {
     const forms::PenInUse thin = curves.UsePen({});
     curves.Line(-360, 0, 360, 0);
     curves.Line(0, -360, 0, 360);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QRectF>
+#include "forms/pixels.h"
 
 namespace forms {
 class Canvas;
@@ -15,7 +15,8 @@ void SampleAngleCurves(geometry::Scene& scene);
 
 // The two angle curves from the samples the scene holds, on their axes, in the curves screen's
 // user scale. An axis label that would fall in keepClear (client pixels) is left out.
-void DrawAngleCurves(forms::Canvas& curves, const geometry::Scene& scene, const QRectF& keepClear);
+void DrawAngleCurves(forms::Canvas& curves, const geometry::Scene& scene,
+                     const forms::PixelBox& keepClear);
 
 // The meaning of the curves' colours and what their crossings tell.
 void DrawAngleCurvesLegend(forms::Canvas& legend);

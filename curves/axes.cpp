@@ -15,13 +15,13 @@ struct Axes {
     double xmax, xmin, ymax, ymin;
     double sx, sy; // tick steps
     double my;     // the larger magnitude of the vertical bounds
-    QRectF keepClear;
+    forms::PixelBox keepClear;
 };
 
 // On a small display the screen's buttons stand over the top of the axes, where a label would
 // hide under them.
 void Label(const Axes& a, double x, double y, const forms::Text& text) {
-    if (!a.surface.TextBox(x, y, text).intersects(a.keepClear))
+    if (!a.surface.TextBox(x, y, text).Intersects(a.keepClear))
         a.surface.PrintAt(x, y, text);
 }
 
@@ -99,7 +99,7 @@ void VerticalSide(const Axes& a, std::string_view fy, int direction, double limi
 } // namespace
 
 void DrawAxes(Canvas& surface, double xmax, double xmin, double ymax, double ymin,
-              std::string_view fx, std::string_view fy, const QRectF& keepClear) {
+              std::string_view fx, std::string_view fy, const forms::PixelBox& keepClear) {
     if (ymax * ymin <= 0)
         surface.Line(xmin, 0, xmax, 0);
     else

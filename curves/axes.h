@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QRectF>
+#include "forms/pixels.h"
+
 #include <string_view>
 
 namespace forms {
@@ -12,4 +13,4 @@ class Canvas;
 // ForeColor and DrawWidth; fx and fy are the Format patterns of the two axes' labels. A label
 // that would fall in keepClear (client pixels) is left out.
 void DrawAxes(forms::Canvas& surface, double xmax, double xmin, double ymax, double ymin,
-              std::string_view fx, std::string_view fy, const QRectF& keepClear = {});
+              std::string_view fx, std::string_view fy, const forms::PixelBox& keepClear = {});

@@ -54,7 +54,7 @@ class PointsAhead {
 // A marker's frame is centred vertically on its curve, with its left edge at the sample's angle.
 void PlaceMarker(forms::Form& curves, forms::ShapeControl& marker, double angle, double value) {
     const double height =
-        curves.ToUser(QPointF(0, 0)).y - curves.ToUser(QPointF(0, marker.height())).y;
+        curves.ToUser({0, 0}).y - curves.ToUser({0, static_cast<double>(marker.height())}).y;
     curves.PlaceAt(marker, angle, value + static_cast<float>(height) / 2.0f);
 }
 
@@ -99,14 +99,19 @@ class DrawingWindowBefore {
         diagram_.SetLeft(left_);
         diagram_.SetWidth(width_);
         diagram_.SetHeight(height_);
-        diagram_.Scale(scale_.left(), scale_.top(), scale_.right(), scale_.bottom());
+        diagram_.Scale(scale_.left, scale_.top, scale_.left + scale_.width,
+                       scale_.top + scale_.height);
         diagram_.AutoRedraw = autoRedraw_;
         diagram_.RestorePicture(picture_);
         diagram_.SetVisible(visible_);
     }
 
   private:
-    static QRectF ScaleOf(const Parastasi& diagram) {
+    // Kept as the scale reads it, corner and extent, and put back as Scale takes it.
+    struct UserRect {
+        double left, top, width, height;
+    };
+    static UserRect ScaleOf(const Parastasi& diagram) {
         return {diagram.ScaleLeft(), diagram.ScaleTop(), diagram.ScaleWidth(),
                 diagram.ScaleHeight()};
     }
@@ -114,7 +119,7 @@ class DrawingWindowBefore {
     Parastasi& diagram_;
     bool visible_;
     double left_, width_, height_;
-    QRectF scale_;
+    UserRect scale_;
     bool autoRedraw_;
     forms::Canvas::Picture picture_;
 };

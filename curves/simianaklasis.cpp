@@ -103,11 +103,11 @@ Simianaklasis::Simianaklasis() : Form(tr("CURVES FOR THE ANGLES"), forms::kWhite
 
 forms::Text Simianaklasis::PictureCaption() const { return curves::SceneCaption(); }
 
-QRectF Simianaklasis::ButtonRow() const {
+forms::PixelBox Simianaklasis::ButtonRow() const {
     QRect row;
     for (const CommandButton* button : {Command2, Command1, Command5, Command3, Command4})
         row = row.united(button->geometry());
-    return row;
+    return forms::FromQt(row);
 }
 
 void Simianaklasis::Command1_Click() { navigation::Go(Transition::AnimatedSolution); }

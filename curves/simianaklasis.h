@@ -23,7 +23,7 @@ class Simianaklasis : public forms::Form {
     forms::ShapeControl* Shape3; // marker of the green curve
 
     // The place of the command buttons along the top, in client pixels.
-    QRectF ButtonRow() const;
+    forms::PixelBox ButtonRow() const;
 
   private:
     void Command1_Click();

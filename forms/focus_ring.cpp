@@ -1,6 +1,7 @@
 #include "forms/focus_ring.h"
 
 #include "forms/canvas.h"
+#include "forms/qt/qt_types.h"
 #include "forms/stage.h"
 
 #include <QApplication>
@@ -28,8 +29,8 @@ std::vector<QRectF> ObstaclesAround(const QWidget& target, const QWidget& ring) 
         if (child != &target && child != &ring && child->isVisible() && !child->isWindow())
             obstacles.emplace_back(child->geometry());
     if (const auto* picture = dynamic_cast<const Canvas*>(window)) {
-        const std::vector<QRectF> texts = picture->TextBoxes();
-        obstacles.insert(obstacles.end(), texts.begin(), texts.end());
+        for (const PixelBox& text : picture->TextBoxes())
+            obstacles.push_back(ToQt(text));
     }
     return obstacles;
 }

@@ -2,10 +2,7 @@
 
 #include "forms/canvas.h"
 
-#include <QPointF>
 #include <functional>
-
-class QPainter;
 
 namespace forms {
 
@@ -22,14 +19,18 @@ class LineControl {
     int BorderWidth() const { return width_; }
     void SetBorderWidth(int width);
 
-    void PaintOn(QPainter& painter) const;
+    // The line as the window draws it: its ends in client pixels, as the scale was when they
+    // were set, and its colour and width in the look.
+    Segment PixelEnds() const { return pixelEnds_; }
+    Color DrawnColor() const;
+    int DrawnWidth() const;
 
   private:
     const Canvas& canvas_;
     Color color_;
     std::function<void()> repaint_;
     Segment ends_;
-    QPointF pixelFrom_, pixelTo_;
+    Segment pixelEnds_;
     bool visible_ = true;
     int width_ = 1;
 };

@@ -11,10 +11,10 @@ using geometry::Scene;
 void DrawMirrorBase(forms::Canvas& canvas, const Scene& s) {
     const double r = s.radius;
     const auto rim = [&](int degrees) {
-        return QPointF(r * std::cos(s.Radians(degrees)), r * std::sin(s.Radians(degrees)));
+        return forms::Point2{r * std::cos(s.Radians(degrees)), r * std::sin(s.Radians(degrees))};
     };
     for (int i = -180; i <= 180; ++i)
-        canvas.Line(rim(i).x(), rim(i).y(), rim(i + 1).x(), rim(i + 1).y());
+        canvas.Line(rim(i).x, rim(i).y, rim(i + 1).x, rim(i + 1).y);
     DrawThickRadii(canvas, s);
     canvas.Circle(s.ax, s.ay, kRingRadius * r);
     canvas.Circle(s.bx, 0, kRingRadius * r);

@@ -4,7 +4,6 @@
 #include "forms/text.h"
 #include "geometry/scene.h"
 
-#include <QRect>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -18,12 +17,15 @@ namespace {
 
 // On a small display the window is small and the text's designed place falls on the centre bar
 // and its caption at the left edge; it then starts right of them.
-void PrintClearOf(forms::Canvas& zoom, const std::vector<QRect>& places, double x, double y,
-                  const forms::Text& text) {
+void PrintClearOf(forms::Canvas& zoom, const std::vector<forms::PixelBox>& places, double x,
+                  double y, const forms::Text& text) {
     constexpr int kGap = 4; // pixels
-    for (const QRect& place : places)
-        if (zoom.TextBox(x, y, text).intersects(place))
-            x = zoom.ToUser(QPointF(place.right() + kGap, 0)).x;
+    for (const forms::PixelBox& place : places)
+        if (zoom.TextBox(x, y, text).Intersects(place)) {
+            // The gap is counted from the control's last column of pixels, one left of its edge.
+            const double lastColumn = place.Right() - 1;
+            x = zoom.ToUser({lastColumn + kGap, 0}).x;
+        }
     zoom.PrintAt(x, y, text);
 }
 
@@ -44,7 +46,7 @@ void SetZoom(Scene& s, const ZoomBars& bars) {
 }
 
 void DrawZoomedImage(forms::Canvas& zoom, const Scene& s, const ZoomSquare& square,
-                     const std::vector<QRect>& keepClearOf) {
+                     const std::vector<forms::PixelBox>& keepClearOf) {
     const double w = square.halfWidth;
     if (s.imageIsVirtual) {
         // Left for the next redraw, whose crossing circles take it while the image stays

@@ -3,9 +3,10 @@
 #include "geometry/paraxial_bunch.h"
 #include "geometry/scene.h"
 
+#include "forms/pixels.h"
+
 #include <vector>
 
-class QRect;
 namespace forms {
 class Canvas;
 }
@@ -35,7 +36,8 @@ void DrawSmallAngleBunch(forms::Canvas& mirror, forms::Canvas& zoom, const geome
 // In the zoom window, the finite image point, or the words that it is imaginary, printed clear
 // of the window's controls at the pixel places given.
 void DrawZoomedImage(forms::Canvas& zoom, const geometry::Scene& s,
-                     const geometry::ZoomSquare& square, const std::vector<QRect>& keepClearOf);
+                     const geometry::ZoomSquare& square,
+                     const std::vector<forms::PixelBox>& keepClearOf);
 
 // Where a ray of the bunch is drawn: on the mirror screen, and across the zoom window's square
 // around the image point, unless that image is imaginary.

@@ -84,8 +84,8 @@ void Tomes::ShowAround(const geometry::ZoomSquare& square, double r, double divi
     Label2->SetCaption(tr("center y =") + Format(square.centreY, "0.00"));
 }
 
-std::vector<QRect> Tomes::CentreControlPlaces() const {
-    return {ycenter->PixelPlace(), Label2->PixelPlace()};
+std::vector<forms::PixelBox> Tomes::CentreControlPlaces() const {
+    return {forms::FromQt(ycenter->PixelPlace()), forms::FromQt(Label2->PixelPlace())};
 }
 
 void Tomes::zoumerno_Change() { RedrawSchoolTheory(); }

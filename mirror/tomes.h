@@ -28,7 +28,7 @@ class Tomes : public forms::Form {
     // placement reads their places, so this comes before anything is drawn.
     void ShowAround(const geometry::ZoomSquare& square, double r, double divisor);
     // The places of the controls at the left, in pixels, that texts keep clear of.
-    std::vector<QRect> CentreControlPlaces() const;
+    std::vector<forms::PixelBox> CentreControlPlaces() const;
 
     forms::ScrollBar* zoumerno;
     forms::ScrollBar* xcenter;

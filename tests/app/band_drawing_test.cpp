@@ -1,4 +1,5 @@
 #include "forms/projector_look.h"
+#include "forms/qt/canvas_pixels.h"
 #include "forms/qt/pending_drawing.h"
 #include "tests/app/pictures_in_both_looks.h"
 
@@ -44,7 +45,7 @@ std::map<forms::Form*, QImage> DrawnAgain(const Picture& picture) {
     std::map<forms::Form*, QImage> images;
     for (forms::Form* surface : picture.surfaces()) {
         surface->RedrawInLook();
-        images[surface] = surface->ScreenImage().copy();
+        images[surface] = forms::qt::ScreenImage(*surface).copy();
     }
     return images;
 }

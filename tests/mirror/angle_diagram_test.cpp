@@ -172,7 +172,7 @@ TEST(AngleLegend, ColourSamplesWhollyInsideTheWindow) {
             if (line.width < 3)
                 continue;
             const double halfWidth = forms::LineWidthInLook(line.width) / 2.0;
-            const double top = etiketa().ToPixel(line.x1, line.y1).y() - halfWidth;
+            const double top = etiketa().ToPixel(line.x1, line.y1).y - halfWidth;
             EXPECT_GE(top, 0) << line.y1 << (projector ? " projector" : "");
         }
     }

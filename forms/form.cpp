@@ -3,6 +3,7 @@
 #include "forms/focus_ring.h"
 #include "forms/line_control.h"
 #include "forms/projector_look.h"
+#include "forms/qt/canvas_pixels.h"
 #include "forms/qt/qt_types.h"
 #include "forms/screen_metrics.h"
 #include "forms/stage.h"
@@ -242,24 +243,26 @@ LineControl& Form::AddLine(Color color) {
     return *lines_.back();
 }
 
-std::vector<QRectF> Form::controlBoxes() const {
-    std::vector<QRectF> boxes;
+std::vector<PixelBox> Form::controlBoxes() const {
+    std::vector<PixelBox> boxes;
     for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (child->isVisible() && !child->testAttribute(Qt::WA_TransparentForMouseEvents))
-            boxes.emplace_back(child->geometry());
+            boxes.push_back(FromQt(child->geometry()));
     return boxes;
 }
 
 void Form::textsChanged() { FollowFocusRing(*this); }
 
-void Form::PlaceAt(QWidget& control, double x, double y) { control.move(ToPixel(x, y).toPoint()); }
+void Form::PlaceAt(QWidget& control, double x, double y) {
+    control.move(ToQt(ToPixel(x, y)).toPoint());
+}
 
-Point2 Form::PlaceOf(const QWidget& control) const { return ToUser(control.pos()); }
+Point2 Form::PlaceOf(const QWidget& control) const { return ToUser(FromQt(control.pos())); }
 
 double Form::WidthOf(const QWidget& control) const { return control.width() / PixelsPerUnitX(); }
 
 void Form::SetHeightOf(QWidget& control, double height) {
-    const double pixels = std::abs(ToPixel(0, height).y() - ToPixel(0, 0).y());
+    const double pixels = std::abs(ToPixel(0, height).y - ToPixel(0, 0).y);
     control.resize(control.width(), qRound(pixels));
 }
 
@@ -309,7 +312,7 @@ void Form::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (hasDrawn()) {
         fitImagesToClient();
-        p.drawImage(0, 0, ScreenImage());
+        p.drawImage(0, 0, qt::ScreenImage(*this));
     } else {
         p.fillRect(rect(), ToQt(BackColor()));
     }
@@ -319,7 +322,7 @@ void Form::paintEvent(QPaintEvent*) {
 
 void Form::PaintLines(QPainter& painter) const {
     for (const auto& line : lines_)
-        line->PaintOn(painter);
+        qt::PaintLine(*line, painter);
 }
 
 } // namespace forms

@@ -104,11 +104,11 @@ class Form : public QWidget, public Canvas {
     void ShowExplanations() const;
 
   protected:
-    QSize clientPixels() const override { return size(); }
+    PixelSize clientPixels() const override { return {width(), height()}; }
     void surfaceChanged() override;
     bool surfaceShown() const override { return isVisible(); }
     double pixelRatio() const override { return devicePixelRatioF(); }
-    std::vector<QRectF> controlBoxes() const override;
+    std::vector<PixelBox> controlBoxes() const override;
     void textsChanged() override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -45,7 +45,7 @@ bool PointGrab::press(const QMouseEvent& event) {
     if (!index)
         return false;
     const Point2 point = places_()[*index];
-    const Point2 mouse = form_.ToUser(event.position());
+    const Point2 mouse = form_.ToUser(FromQt(event.position()));
     held_ = Held{*index, {point.x - mouse.x, point.y - mouse.y}};
     form_.setCursor(Qt::ClosedHandCursor);
     return true;
@@ -59,7 +59,7 @@ bool PointGrab::move(const QMouseEvent& event) {
         showCursorFor(event.position());
         return false;
     }
-    dragTo_(held_->index, Plus(form_.ToUser(event.position()), held_->offset));
+    dragTo_(held_->index, Plus(form_.ToUser(FromQt(event.position())), held_->offset));
     return true;
 }
 
@@ -76,7 +76,7 @@ std::optional<int> PointGrab::pointWithinReach(QPointF pixel) const {
     double nearestDistance = kReachPixels;
     const std::vector<Point2> places = places_();
     for (int i = 0; i < static_cast<int>(places.size()); ++i) {
-        const QPointF at = form_.ToPixel(places[i].x, places[i].y);
+        const QPointF at = ToQt(form_.ToPixel(places[i].x, places[i].y));
         const double distance = qHypot(at.x() - pixel.x(), at.y() - pixel.y());
         if (distance <= nearestDistance) {
             nearest = i;

@@ -9,8 +9,8 @@
 #include "composite/prosegisisferas.h"
 #include "forms/desktop_forms.h"
 #include "forms/fonts.h"
-#include "forms/pending_drawing.h"
 #include "forms/projector_look.h"
+#include "forms/qt/pending_drawing.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -41,9 +41,9 @@ void BM_RebuildAtTheDefaults(benchmark::State& state) { rebuild(state, false); }
 void BM_RebuildHeaviest(benchmark::State& state) { rebuild(state, true); }
 // The same with every line drawn by the GUI thread: what the second core saves.
 void BM_RebuildHeaviestOnOneCore(benchmark::State& state) {
-    forms::PendingDrawing::SetBandsAllowed(false);
+    forms::qt::PendingDrawing::SetBandsAllowed(false);
     rebuild(state, true);
-    forms::PendingDrawing::SetBandsAllowed(true);
+    forms::qt::PendingDrawing::SetBandsAllowed(true);
 }
 
 // The projector look draws wider lines and larger points and texts.

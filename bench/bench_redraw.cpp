@@ -11,6 +11,7 @@
 #include "curves/etiketa.h"
 #include "curves/parastasi.h"
 #include "forms/projector_look.h"
+#include "forms/qt/canvas_pixels.h"
 #include "mirror/tomes.h"
 
 #include <QApplication>
@@ -27,7 +28,7 @@ void finish(Repaint repaint) {
         return QApplication::processEvents(); // the paint events and their flush to the display
     for (const forms::Canvas* window :
          std::initializer_list<forms::Canvas*>{&anaklasis(), &parastasi(), &etiketa(), &tomes()})
-        window->ScreenImage();
+        forms::qt::ScreenImage(*window);
 }
 
 // What the user waits for while dragging A: label, clear, mirror picture, overlays, diagram and

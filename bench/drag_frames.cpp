@@ -68,8 +68,7 @@ class FrameWatcher : public QObject {
 };
 
 QPoint OnDisplay(const forms::Form& screen, geometry::PlanePoint p) {
-    const forms::Point2 pixel = screen.ToPixel(p.x, p.y);
-    return WidgetOf(screen)->mapToGlobal(QPointF(pixel.x, pixel.y).toPoint());
+    return WidgetOf(screen)->mapToGlobal(forms::ToQt(screen.ToPixel(p.x, p.y)).toPoint());
 }
 
 // The point turned about the origin, kStepDegrees a step.

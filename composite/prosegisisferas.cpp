@@ -133,9 +133,11 @@ void Prosegisisferas::AttachHandlers() {
 }
 
 forms::Point2 Prosegisisferas::BesideMirrorBoxes() const {
-    constexpr int kGap = 7; // pixels
+    constexpr int kGap = 8; // pixels
     const forms::PixelBox firstBox = zeropoint[kFirstMirrorBox]->PixelPlace();
-    return ToUser({firstBox.Right() + kGap, firstBox.top});
+    // The gap is counted from the box's last column of pixels, one left of its edge.
+    const double lastColumn = firstBox.Right() - 1;
+    return ToUser({lastColumn + kGap, firstBox.top});
 }
 
 void Prosegisisferas::Load() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/pixels.h"
+
 #include <string_view>
 
 namespace forms {

@@ -2,14 +2,13 @@
 
 #include "forms/fonts.h"
 #include "forms/projector_look.h"
-#include "forms/qt/qt_types.h"
 #include "forms/screen_metrics.h"
 
-#include <QFontMetricsF>
-#include <QPainter>
-#include <QPainterPath>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 #include <utility>
 
 namespace forms {
@@ -26,22 +25,27 @@ bool finite(double a, double b, double c = 0) {
 // Between a grown label and the circle it keeps off: half a projector line and a little air.
 constexpr double kLabelClearancePixels = 5;
 
-Qt::PenStyle penStyle(int drawStyle) {
-    switch (drawStyle) {
-    case Dash:
-        return Qt::DashLine;
-    case Dot:
-        return Qt::DotLine;
-    case DashDot:
-        return Qt::DashDotLine;
-    default:
-        return Qt::SolidLine;
+// What a text may consist of and still show nothing: the white space of Unicode, as the
+// toolkit trims it.
+constexpr std::array<std::string_view, 25> kSpaces{
+    " ",      "\t",     "\n",     "\v",     "\f",     "\r",     "\u0085", "\u00A0", "\u1680",
+    "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008",
+    "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000"};
+
+bool IsBlank(std::string_view text) {
+    while (!text.empty()) {
+        const auto space = std::find_if(kSpaces.begin(), kSpaces.end(),
+                                        [&](std::string_view s) { return text.starts_with(s); });
+        if (space == kSpaces.end())
+            return false;
+        text.remove_prefix(space->size());
     }
+    return true;
 }
 
 } // namespace
 
-Canvas::Canvas() = default;
+Canvas::Canvas() : pixels_(MakeCanvasPixels()) {}
 
 Canvas::~Canvas() = default;
 
@@ -52,8 +56,8 @@ void Canvas::Scale(double x1, double y1, double x2, double y2) {
 UserScale Canvas::scale() const {
     if (userScale_)
         return *userScale_;
-    const QSize size = clientSize();
-    return {0, 0, ToTwips(size.width()), ToTwips(size.height())};
+    const PixelSize size = clientPixels();
+    return {0, 0, ToTwips(size.width), ToTwips(size.height)};
 }
 
 double Canvas::ScaleLeft() const { return scale().x1; }
@@ -62,39 +66,28 @@ double Canvas::ScaleWidth() const { return scale().x2 - scale().x1; }
 double Canvas::ScaleHeight() const { return scale().y2 - scale().y1; }
 
 Point2 Canvas::ToPixel(double x, double y) const {
-    const QPointF pixel = pixelAt(x, y);
-    return {pixel.x(), pixel.y()};
-}
-
-QPointF Canvas::pixelAt(double x, double y) const {
     const UserScale s = scale();
-    const QSize size = clientSize();
-    return {(x - s.x1) / (s.x2 - s.x1) * size.width(), (y - s.y1) / (s.y2 - s.y1) * size.height()};
+    const PixelSize size = clientPixels();
+    return {(x - s.x1) / (s.x2 - s.x1) * size.width, (y - s.y1) / (s.y2 - s.y1) * size.height};
 }
 
 Point2 Canvas::ToUser(Point2 pixel) const {
     const UserScale s = scale();
-    const QSize size = clientSize();
-    return {s.x1 + pixel.x / size.width() * (s.x2 - s.x1),
-            s.y1 + pixel.y / size.height() * (s.y2 - s.y1)};
+    const PixelSize size = clientPixels();
+    return {s.x1 + pixel.x / size.width * (s.x2 - s.x1),
+            s.y1 + pixel.y / size.height * (s.y2 - s.y1)};
 }
 
-double Canvas::PixelsPerUnitX() const { return clientSize().width() / ScaleWidth(); }
+double Canvas::PixelsPerUnitX() const { return clientPixels().width / ScaleWidth(); }
 
 Window Canvas::visibleWindow(double marginPixels) const {
-    const QSize size = clientSize();
+    const PixelSize size = clientPixels();
     const Point2 a = ToUser({-marginPixels, -marginPixels});
-    const Point2 b = ToUser({size.width() + marginPixels, size.height() + marginPixels});
+    const Point2 b = ToUser({size.width + marginPixels, size.height + marginPixels});
     return {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)};
 }
 
-QFont Canvas::currentFont() const { return ToQt(Font{FontName, FontSize, FontBold, FontItalic}); }
-
-QFont Canvas::fontInLook(const QFont& designed) const {
-    QFont font = designed;
-    font.setPointSizeF(designed.pointSizeF() * textGrowth());
-    return font;
-}
+Font Canvas::currentFont() const { return {FontName, FontSize, FontBold, FontItalic}; }
 
 // A parabola is thousands of points of one colour, and the contrast that may darken it in the
 // projector look takes powers: it is worked out once for them.
@@ -105,98 +98,42 @@ Color Canvas::colorInLook(Color designed) const {
     return lastColor_->second;
 }
 
-// Circles of many hundred sides draw thousands of lines with one pen: it is made once for them.
-QPen Canvas::pen(const Mark& mark) const {
-    const PenKey key{mark.op.color,   mark.op.width,    mark.op.style,
-                     ProjectorLook(), mark.smoothEdges, backColor_};
-    if (!lastPen_ || lastPen_->first != key)
-        lastPen_.emplace(key, penFor(key));
-    return lastPen_->second;
+// Broken line styles only show at the designed width 1, as on the classic forms. Dots only as wide
+// as the projector's lines are specks beside them: they are drawn half as wide again.
+LinePen Canvas::pen(const Mark& mark) const {
+    const int style = mark.op.width == 1 ? mark.op.style : Solid;
+    int width = LineWidthInLook(mark.op.width);
+    if (style == Dot && ProjectorLook())
+        width = width * 3 / 2;
+    return {colorInLook(mark.op.color), width, style, ProjectorLook()};
 }
 
-QPen Canvas::penFor(const PenKey& key) const {
-    // Broken line styles only show at the designed width 1, as on the classic forms.
-    const Qt::PenStyle style = key.width == 1 ? penStyle(key.style) : Qt::SolidLine;
-    const int width = LineWidthInLook(key.width);
-    QPen linePen(ToQt(colorInLook(key.color)), width, style,
-                 capOf(style, width, key.projector && key.smooth), Qt::RoundJoin);
-    // Dots only as wide as the projector's lines are specks beside them: they are drawn as round
-    // dots half as wide again, their gaps a little wider than they are.
-    if (style == Qt::DotLine && key.projector) {
-        linePen.setWidth(linePen.width() * 3 / 2);
-        linePen.setCapStyle(Qt::RoundCap);
-        linePen.setDashPattern({0.01, 2.5});
-    }
-    return linePen;
+void Canvas::fitImagesToClient() { pixels_->Fit(clientPixels(), pixelRatio()); }
+
+PixelTarget Canvas::target() const {
+    return {clientPixels(), pixelRatio(), AutoRedraw, surfaceShown(), SmoothEdges};
 }
 
-// Round ends keep the sides of a polygon joined. Two pixels wide, a round end and a square one
-// differ in a corner pixel, but Qt draws a smooth round-ended line through its general stroker,
-// some ten times slower than a square-ended one, and the projector look draws every thin line
-// two pixels wide. Lines in plain pixels are drawn fast with either end.
-Qt::PenCapStyle Canvas::capOf(Qt::PenStyle style, int width, bool smoothInProjectorLook) {
-    if (style != Qt::SolidLine)
-        return Qt::FlatCap;
-    return smoothInProjectorLook && width == 2 ? Qt::SquareCap : Qt::RoundCap;
-}
-
-void Canvas::fitImagesToClient() { raster_.Fit(clientSize(), pixelRatio()); }
-
-// Readies the images an operation needs; false when the operation draws nowhere.
-bool Canvas::prepareToDraw() {
-    fitImagesToClient();
+// A mark's pixels go to the paper while DrawMarksOn runs, or else to the canvas's own, and the
+// window shows them. A mark that draws no pixel still counts as drawing there.
+template <class Draw> void Canvas::drawPixels(const Draw& draw) {
+    if (paper_)
+        return draw(*paper_);
     hasDrawn_ = true;
-    return raster_.Prepare(AutoRedraw, surfaceShown());
-}
-
-// An empty draw still counts as drawing: it readies the images and asks for a repaint.
-void Canvas::paint(std::function<void(QPainter&)> draw) {
-    if (outside_) {
-        outside_->setBrush(Qt::NoBrush);
-        if (draw)
-            draw(*outside_);
-        return;
-    }
-    if (prepareToDraw() && draw)
-        raster_.Add(std::move(draw), SmoothEdges, AutoRedraw);
+    draw(*pixels_);
     surfaceChanged();
 }
 
-void Canvas::queueLine(const QLineF& line, const QPen& pen) {
-    if (outside_) {
-        outside_->setPen(pen);
-        return outside_->drawLine(line);
-    }
-    if (prepareToDraw())
-        raster_.AddLine(line, pen, SmoothEdges, AutoRedraw);
-    surfaceChanged();
+CanvasPixels& Canvas::Pixels() const {
+    if (!pixels_->HasImage()) // nothing drawn yet: the picture is the background
+        pixels_->Fit(clientPixels(), pixelRatio());
+    return *pixels_;
 }
 
-void Canvas::queuePoint(const QPointF& point, const QPen& pen) {
-    if (outside_) {
-        outside_->setPen(pen);
-        return outside_->drawPoint(point);
-    }
-    if (prepareToDraw())
-        raster_.AddPoint(point, pen, SmoothEdges, AutoRedraw);
-    surfaceChanged();
-}
-
-const QImage& Canvas::ScreenImage() const {
-    if (!raster_.HasImage()) // nothing drawn yet: the picture is the background
-        raster_.Fit(clientSize(), pixelRatio());
-    return raster_.ScreenImage();
-}
-
-const QImage& Canvas::RetainedImage() const {
-    ScreenImage();
-    return raster_.RetainedImage();
-}
-
-Canvas::Picture Canvas::SavePicture() const { return {ScreenImage(), RetainedImage(), marks_}; }
+Canvas::Picture Canvas::SavePicture() const { return {Pixels().Save(), marks_}; }
 
 void Canvas::RestorePicture(const Picture& picture) {
-    raster_.Restore(picture.shown, picture.retained);
+    pixels_->Restore(*picture.pixels);
     marks_ = picture.marks;
     hasDrawn_ = true;
     surfaceChanged();
@@ -238,17 +175,15 @@ void Canvas::takeStateOf(const Mark& mark) {
 // A line drawn again over itself leaves the screen's pixels as they were, but on paper every copy
 // darkens its smoothed edges, so that the line comes out thicker; only the last copy, the one on
 // top, is drawn there.
-void Canvas::PaintPicture(QPainter& painter) {
-    raster_.DrawPending(); // what waits for the screen is drawn there, not on paper
+void Canvas::DrawMarksOn(PixelDrawing& paper) {
     const Mark now = markOf({});
     DrawRecording* const recording = std::exchange(recording_, nullptr);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    outside_ = &painter;
+    paper_ = &paper;
     const std::vector<bool> drawnAgainLater = LinesDrawnAgainLater(marks_);
     for (std::size_t i = 0; i < marks_.size(); ++i)
         if (!drawnAgainLater[i])
             redrawMark(marks_[i]);
-    outside_ = nullptr;
+    paper_ = nullptr;
     recording_ = recording;
     takeStateOf(now);
 }
@@ -257,7 +192,7 @@ Mark Canvas::markOf(DrawOp op) const {
     op.width = DrawWidth;
     op.style = DrawStyle;
     // A font is the dearest part of a mark to make, and only texts need one.
-    std::optional<QFont> font;
+    std::optional<Font> font;
     if (op.kind == DrawOp::Kind::Print)
         font = currentFont();
     return {std::move(op), std::move(font), FillColor, userScale_, AutoRedraw, SmoothEdges};
@@ -321,12 +256,13 @@ void Canvas::record(const Mark& mark) {
     }
 }
 
-std::optional<QLineF> Canvas::clippedPixels(double x1, double y1, double x2, double y2,
-                                            int width) const {
+std::optional<Segment> Canvas::clippedPixels(double x1, double y1, double x2, double y2,
+                                             int width) const {
     const auto clipped = ClipSegment({{x1, y1}, {x2, y2}}, visibleWindow(width + 2.0));
     if (!clipped)
         return std::nullopt;
-    return QLineF(pixelAt(clipped->from.x, clipped->from.y), pixelAt(clipped->to.x, clipped->to.y));
+    return Segment{ToPixel(clipped->from.x, clipped->from.y),
+                   ToPixel(clipped->to.x, clipped->to.y)};
 }
 
 namespace {
@@ -376,25 +312,22 @@ void Canvas::Line(double x1, double y1, double x2, double y2, Color color, Pen p
 
 void Canvas::drawLine(const Mark& mark) {
     const DrawOp& op = mark.op;
-    const QPen linePen = pen(mark);
-    if (const auto pixels = clippedPixels(op.x1, op.y1, op.x2, op.y2, linePen.width()))
-        queueLine(*pixels, linePen);
-    else
-        paint({});
+    const LinePen linePen = pen(mark);
+    const auto pixels = clippedPixels(op.x1, op.y1, op.x2, op.y2, linePen.width);
+    const std::span<const Segment> lines =
+        pixels ? std::span<const Segment>(&*pixels, 1) : std::span<const Segment>();
+    drawPixels([&](PixelDrawing& to) { to.DrawLines(lines, linePen, target()); });
 }
 
 void Canvas::drawPolyline(const Mark& mark) {
-    const QPen linePen = pen(mark);
-    bool drawn = false;
+    const LinePen linePen = pen(mark);
+    polylinePixels_.clear();
     for (std::size_t k = 1; k < mark.corners.size(); ++k) {
         const Point2 from = mark.corners[k - 1], to = mark.corners[k];
-        if (const auto pixels = clippedPixels(from.x, from.y, to.x, to.y, linePen.width())) {
-            queueLine(*pixels, linePen);
-            drawn = true;
-        }
+        if (const auto pixels = clippedPixels(from.x, from.y, to.x, to.y, linePen.width))
+            polylinePixels_.push_back(*pixels);
     }
-    if (!drawn)
-        paint({});
+    drawPixels([&](PixelDrawing& to) { to.DrawLines(polylinePixels_, linePen, target()); });
 }
 
 void Canvas::Circle(double x, double y, double radius) { Circle(x, y, radius, ForeColor); }
@@ -416,11 +349,10 @@ void Canvas::drawCircle(const Mark& mark) {
         return;
     if (ProjectorLook())
         r = std::max(r, kProjectorPointPixels / 2.0);
-    const QBrush brush = op.filled ? QBrush(ToQt(colorInLook(mark.fill))) : QBrush(Qt::NoBrush);
-    paint([circlePen = pen(mark), brush, centre = pixelAt(op.x1, op.y1), r](QPainter& p) {
-        p.setPen(circlePen);
-        p.setBrush(brush);
-        p.drawEllipse(centre, r, r);
+    const std::optional<Color> fill =
+        op.filled ? std::optional(colorInLook(mark.fill)) : std::nullopt;
+    drawPixels([&](PixelDrawing& to) {
+        to.DrawCircle(ToPixel(op.x1, op.y1), r, pen(mark), fill, target());
     });
 }
 
@@ -444,24 +376,14 @@ void Canvas::drawArc(const Mark& mark) {
     double span = std::abs(op.end) - from;
     if (span < 0)
         span += kTwoPi;
-    const QPointF centre = pixelAt(op.x1, op.y1);
-    auto rim = [&](double angle) {
-        return centre + QPointF(r * std::cos(angle), -r * std::sin(angle));
-    };
-    QPainterPath arc(rim(from));
-    arc.arcTo(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), from * 180 / std::numbers::pi,
-              span * 180 / std::numbers::pi);
-    std::vector<QLineF> radii;
-    if (op.start < 0)
-        radii.emplace_back(centre, rim(from));
-    if (op.end < 0)
-        radii.emplace_back(centre, rim(std::abs(op.end)));
-    paint([arcPen = pen(mark), arc, radii](QPainter& p) {
-        p.setPen(arcPen);
-        p.drawPath(arc);
-        for (const QLineF& radius : radii)
-            p.drawLine(radius);
-    });
+    const PixelArc arc{.centre = ToPixel(op.x1, op.y1),
+                       .radius = r,
+                       .start = from,
+                       .end = std::abs(op.end),
+                       .span = span,
+                       .radiusToStart = op.start < 0,
+                       .radiusToEnd = op.end < 0};
+    drawPixels([&](PixelDrawing& to) { to.DrawArc(arc, pen(mark), target()); });
 }
 
 void Canvas::PSet(double x, double y) { PSet(x, y, ForeColor); }
@@ -483,13 +405,13 @@ void Canvas::Spot(double x, double y, Color color, SpotShown shown) {
 }
 
 // Where a dot of the given size would fall, or nothing when it falls off the picture.
-std::optional<QPointF> Canvas::dotPixel(double x, double y, double across) const {
+std::optional<Point2> Canvas::dotPixel(double x, double y, double across) const {
     if (!finite(x, y))
         return std::nullopt;
-    const QPointF at = pixelAt(x, y);
-    const QSize size = clientSize();
-    if (at.x() < -across || at.y() < -across || at.x() > size.width() + across ||
-        at.y() > size.height() + across)
+    const Point2 at = ToPixel(x, y);
+    const PixelSize size = clientPixels();
+    if (at.x < -across || at.y < -across || at.x > size.width + across ||
+        at.y > size.height + across)
         return std::nullopt;
     return at;
 }
@@ -499,32 +421,8 @@ void Canvas::drawDot(const Mark& mark) {
     const auto at = dotPixel(mark.op.x1, mark.op.y1, width);
     if (!at)
         return;
-    const QPen dotPen(ToQt(colorInLook(mark.op.color)), width, Qt::SolidLine, Qt::RoundCap);
-    if (outside_ && !mark.smoothEdges)
-        return fillPixelsOfDot(*outside_, *at, dotPen);
-    queuePoint(*at, dotPen);
-}
-
-// A curve of dots drawn in plain pixels shows a gap wherever its dots skip a pixel; a dot of
-// a vector picture is the pixels the screen fills for it, so that such a curve keeps its gaps
-// there instead of merging into a solid line.
-void Canvas::fillPixelsOfDot(QPainter& painter, QPointF at, const QPen& pen) const {
-    const double ratio = pixelRatio();
-    const int side = pen.width() + 4;
-    const QPointF corner(std::floor(at.x()) - side / 2, std::floor(at.y()) - side / 2);
-    QImage tile(QSize(side, side) * ratio, QImage::Format_ARGB32_Premultiplied);
-    tile.setDevicePixelRatio(ratio);
-    tile.fill(Qt::transparent);
-    {
-        QPainter onTile(&tile);
-        onTile.setPen(pen);
-        onTile.drawPoint(at - corner);
-    }
-    const QSizeF pixel(1 / ratio, 1 / ratio);
-    for (int y = 0; y < tile.height(); ++y)
-        for (int x = 0; x < tile.width(); ++x)
-            if (qAlpha(tile.pixel(x, y)) > 0)
-                painter.fillRect(QRectF(corner + QPointF(x, y) / ratio, pixel), pen.color());
+    drawPixels(
+        [&](PixelDrawing& to) { to.DrawDot(*at, colorInLook(mark.op.color), width, target()); });
 }
 
 void Canvas::drawSpot(const Mark& mark) {
@@ -537,12 +435,8 @@ void Canvas::drawSpot(const Mark& mark) {
     const auto at = dotPixel(mark.op.x1, mark.op.y1, across);
     if (!at)
         return;
-    paint([at = *at, color = ToQt(colorInLook(mark.op.color)), across](QPainter& p) {
-        // The rim keeps a light point, the yellow image above all, visible on white.
-        p.setPen(QPen(Qt::black, 1.5));
-        p.setBrush(color);
-        p.drawEllipse(at, across / 2, across / 2);
-    });
+    drawPixels(
+        [&](PixelDrawing& to) { to.DrawSpot(*at, colorInLook(mark.op.color), across, target()); });
 }
 
 // False when the text, drawn with the picture's growth, would cover a text, a control or an edge
@@ -552,45 +446,32 @@ bool Canvas::placeText(const Mark& mark) {
         return true;
     const auto boxAt = [this, mark](double growth) { return textBoxOf(mark, growth); };
     if (!texts_.Place(
-            boxAt, ToQt(mark.op.text).trimmed().isEmpty(), [this] { return toQt(controlBoxes()); },
-            QSizeF(clientSize())))
+            boxAt, IsBlank(mark.op.text.Utf8()), [this] { return controlBoxes(); }, clientPixels()))
         return false;
     textsChanged();
     return true;
 }
 
-std::vector<PixelBox> Canvas::TextBoxes() const {
-    std::vector<PixelBox> boxes;
-    for (const QRectF& box : texts_.Placed())
-        boxes.push_back({box.x(), box.y(), box.width(), box.height()});
-    return boxes;
-}
+std::vector<PixelBox> Canvas::TextBoxes() const { return texts_.Placed(); }
 
-std::vector<QRectF> Canvas::toQt(const std::vector<PixelBox>& boxes) {
-    std::vector<QRectF> qt;
-    for (const PixelBox& box : boxes)
-        qt.emplace_back(box.left, box.top, box.width, box.height);
-    return qt;
-}
-
-QRectF Canvas::textBoxOf(const Mark& mark, double growth) {
-    const QRectF box = textBox(mark.op.x1, mark.op.y1, mark.op.text, *mark.font, growth);
-    if (!mark.keepsOff || growth <= 1 || box.isEmpty())
+PixelBox Canvas::textBoxOf(const Mark& mark, double growth) {
+    const PixelBox box = textBox(mark.op.x1, mark.op.y1, mark.op.text, *mark.font, growth);
+    if (!mark.keepsOff || growth <= 1 || box.IsEmpty())
         return box;
     // Grown, the label leaves the circle on the side where its designed box lies, by the corner
     // nearest to it, so that it grows away from the circle.
-    const QRectF designed = textBox(mark.op.x1, mark.op.y1, mark.op.text, *mark.font, 1);
-    const QPointF centre = pixelAt(mark.keepsOff->x, mark.keepsOff->y);
-    const QPointF away = designed.center() - centre;
-    const double length = std::hypot(away.x(), away.y());
+    const PixelBox designed = textBox(mark.op.x1, mark.op.y1, mark.op.text, *mark.font, 1);
+    const Point2 centre = ToPixel(mark.keepsOff->x, mark.keepsOff->y);
+    const Point2 away{designed.left + designed.width / 2 - centre.x,
+                      designed.top + designed.height / 2 - centre.y};
+    const double length = std::hypot(away.x, away.y);
     if (length == 0)
         return box;
     const double radius = mark.keepsOff->radius * PixelsPerUnitX() + kLabelClearancePixels;
-    const QPointF corner = centre + away * (radius / length);
-    QRectF moved(QPointF(0, 0), box.size());
-    moved.moveLeft(away.x() >= 0 ? corner.x() : corner.x() - box.width());
-    moved.moveTop(away.y() >= 0 ? corner.y() : corner.y() - box.height());
-    return moved;
+    const double reach = radius / length;
+    const Point2 corner{centre.x + away.x * reach, centre.y + away.y * reach};
+    return {away.x >= 0 ? corner.x : corner.x - box.width,
+            away.y >= 0 ? corner.y : corner.y - box.height, box.width, box.height};
 }
 
 void Canvas::PrintLabel(double x, double y, const Text& text, double centreX, double centreY,
@@ -602,18 +483,17 @@ void Canvas::PrintLabel(double x, double y, const Text& text, double centreX, do
 }
 
 PixelBox Canvas::TextBox(double x, double y, const Text& text) {
-    const QRectF box = textBox(x, y, text, currentFont(), textGrowth());
-    return {box.x(), box.y(), box.width(), box.height()};
+    return textBox(x, y, text, currentFont(), textGrowth());
 }
 
-QRectF Canvas::textBox(double x, double y, const Text& text, const QFont& designed, double growth) {
+PixelBox Canvas::textBox(double x, double y, const Text& text, const Font& designed,
+                         double growth) {
     if (!finite(x, y))
         return {};
     fitImagesToClient(); // the image's resolution sets the text's size
-    QFont font = designed;
-    font.setPointSizeF(designed.pointSizeF() * growth);
-    const QFontMetricsF metrics(font, &raster_.ScreenAsIs());
-    return {pixelAt(x, y), QSizeF(metrics.horizontalAdvance(ToQt(text)), metrics.height())};
+    const TextSize size = pixels_->MeasureText(designed, growth, text);
+    const Point2 at = ToPixel(x, y);
+    return {at.x, at.y, size.width, size.height};
 }
 
 void Canvas::Print(const Text& text) {
@@ -623,8 +503,8 @@ void Canvas::Print(const Text& text) {
                  .color = ForeColor,
                  .text = text}));
     // Print ends its line: the next one starts below, at the left edge.
-    const QFontMetricsF metrics(fontInLook(currentFont()), &raster_.ScreenAsIs());
-    CurrentY += metrics.height() * ScaleHeight() / clientSize().height();
+    const double lineHeight = pixels_->MeasureText(currentFont(), textGrowth(), {}).height;
+    CurrentY += lineHeight * ScaleHeight() / clientPixels().height;
     CurrentX = ScaleLeft();
 }
 
@@ -632,15 +512,10 @@ void Canvas::drawText(const Mark& mark) {
     const DrawOp& op = mark.op;
     if (!finite(op.x1, op.y1))
         return;
-    fitImagesToClient();
-    const QFont font = fontInLook(*mark.font);
-    const QFontMetricsF metrics(font, &raster_.ScreenAsIs());
-    paint([font, color = ToQt(colorInLook(op.color)),
-           at = textBoxOf(mark, textGrowth()).topLeft() + QPointF(0, metrics.ascent()),
-           text = ToQt(op.text)](QPainter& p) {
-        p.setFont(font);
-        p.setPen(color);
-        p.drawText(at, text);
+    const PixelBox box = textBoxOf(mark, textGrowth());
+    drawPixels([&](PixelDrawing& to) {
+        to.DrawText({box.left, box.top}, op.text, *mark.font, textGrowth(), colorInLook(op.color),
+                    target());
     });
 }
 
@@ -658,7 +533,7 @@ void Canvas::Cls() {
 }
 
 void Canvas::clearImages() {
-    raster_.Clear(backColor_, clientSize(), pixelRatio());
+    pixels_->Clear(backColor_, clientPixels(), pixelRatio());
     marks_.clear();
     texts_.Clear();
     textsChanged();

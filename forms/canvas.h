@@ -1,24 +1,20 @@
 #pragma once
 
+#include "forms/canvas_pixels.h"
 #include "forms/colors.h"
 #include "forms/draw_recorder.h"
+#include "forms/fonts.h"
 #include "forms/marks.h"
 #include "forms/pixels.h"
 #include "forms/projector_look.h"
-#include "forms/raster_target.h"
 #include "forms/segment_clip.h"
 #include "forms/text_placement.h"
 
-#include <QFont>
-#include <QImage>
-#include <QLineF>
-#include <QPen>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
-
-class QPainter;
 
 namespace forms {
 
@@ -52,7 +48,8 @@ class [[nodiscard]] PenInUse {
 // Line, Circle, PSet and Print draw in user units at CurrentX/CurrentY with the current pen.
 //
 // Every operation since the last Cls is kept as a mark, to be drawn again in another look or on
-// paper; the pixels go to a RasterTarget, and the texts take their places through TextPlacement.
+// paper; the pixels go to the back end's CanvasPixels, and the texts take their places through
+// TextPlacement.
 class Canvas {
   public:
     Canvas();
@@ -131,12 +128,12 @@ class Canvas {
     // Tests record what is drawn; nullptr stops recording.
     void SetRecorder(DrawRecording* recording) { recording_ = recording; }
 
-    const QImage& ScreenImage() const;
-    const QImage& RetainedImage() const;
-
     // The picture shown and the one retained, to be put back after drawing that must leave no
-    // trace.
-    struct Picture;
+    // trace. The screens only keep it: its pixels are the back end's.
+    struct Picture {
+        std::shared_ptr<const CanvasPixels::Saved> pixels;
+        std::vector<Mark> marks;
+    };
     Picture SavePicture() const;
     void RestorePicture(const Picture& picture);
 
@@ -144,9 +141,13 @@ class Canvas {
     // it was asked for, so that the picture can change its look without the screen's help.
     void RedrawInLook();
 
-    // Draws every mark since the last Cls again onto another painter, in client pixels, for a
-    // picture that is not a copy of the screen's pixels: a vector file or a printed page.
-    void PaintPicture(QPainter& painter);
+    // For the back end's own readers of the picture. Before anything is drawn, the pixels are
+    // the background at the client's size.
+    CanvasPixels& Pixels() const;
+    // Draws every mark since the last Cls again through other pixels, for a picture that is not
+    // a copy of the screen's: a vector file or a printed page. Texts are measured by the
+    // canvas's own pixels, so that they keep their places.
+    void DrawMarksOn(PixelDrawing& paper);
 
   protected:
     // Client size in pixels, the hook to repaint the window and whether it is shown, given by
@@ -165,12 +166,6 @@ class Canvas {
     void fitImagesToClient();
 
   private:
-    QSize clientSize() const {
-        const PixelSize size = clientPixels();
-        return {size.width, size.height};
-    }
-    QPointF pixelAt(double x, double y) const;
-    static std::vector<QRectF> toQt(const std::vector<PixelBox>& boxes);
     UserScale scale() const;
     Mark markOf(DrawOp op) const;
     void draw(Mark mark);
@@ -181,15 +176,13 @@ class Canvas {
     void drawCircle(const Mark& mark);
     void drawArc(const Mark& mark);
     void drawDot(const Mark& mark);
-    void fillPixelsOfDot(QPainter& painter, QPointF at, const QPen& pen) const;
     void drawSpot(const Mark& mark);
-    std::optional<QPointF> dotPixel(double x, double y, double across) const;
+    std::optional<Point2> dotPixel(double x, double y, double across) const;
     void drawText(const Mark& mark);
-    QFont fontInLook(const QFont& designed) const;
-    QRectF textBox(double x, double y, const Text& text, const QFont& designed, double growth);
+    PixelBox textBox(double x, double y, const Text& text, const Font& designed, double growth);
     double textGrowth() const { return texts_.Growth(); }
     bool placeText(const Mark& mark);
-    QRectF textBoxOf(const Mark& mark, double growth);
+    PixelBox textBoxOf(const Mark& mark, double growth);
     void redrawMarks();
     void takeStateOf(const Mark& mark);
     struct ColorKey {
@@ -199,48 +192,30 @@ class Canvas {
         bool operator==(const ColorKey&) const = default;
     };
     Color colorInLook(Color designed) const;
+    LinePen pen(const Mark& mark) const;
     void clearImages();
     Window visibleWindow(double marginPixels) const;
-    QFont currentFont() const;
-    struct PenKey {
-        Color color;
-        int width;
-        int style;
-        bool projector;
-        bool smooth;
-        Color back;
-        bool operator==(const PenKey&) const = default;
-    };
-    QPen pen(const Mark& mark) const;
-    QPen penFor(const PenKey& key) const;
-    static Qt::PenCapStyle capOf(Qt::PenStyle style, int width, bool smoothInProjectorLook);
+    Font currentFont() const;
 
-    bool prepareToDraw();
-    void paint(std::function<void(QPainter&)> draw);
-    void queueLine(const QLineF& line, const QPen& pen);
-    void queuePoint(const QPointF& point, const QPen& pen);
+    PixelTarget target() const;
+    template <class Draw> void drawPixels(const Draw& draw);
     void record(const Mark& mark);
-    std::optional<QLineF> clippedPixels(double x1, double y1, double x2, double y2,
-                                        int width) const;
+    std::optional<Segment> clippedPixels(double x1, double y1, double x2, double y2,
+                                         int width) const;
 
     std::optional<UserScale> userScale_;
     Color backColor_ = kWhite;
-    // Reading the pictures draws what waits for them.
-    mutable RasterTarget raster_;
-    mutable std::optional<std::pair<PenKey, QPen>> lastPen_;
+    // Reading the pictures, even of a const canvas, draws what waits for them.
+    std::unique_ptr<CanvasPixels> pixels_;
     mutable std::optional<std::pair<ColorKey, Color>> lastColor_;
-    // Set only while PaintPicture runs: every operation then goes there instead of the images.
-    QPainter* outside_ = nullptr;
+    // Set only while DrawMarksOn runs: every mark then goes there instead of the canvas's pixels.
+    PixelDrawing* paper_ = nullptr;
+    // The lines of one polyline in client pixels, kept to be filled again by the next.
+    std::vector<Segment> polylinePixels_;
     DrawRecording* recording_ = nullptr;
     bool hasDrawn_ = false;
     std::vector<Mark> marks_;
     TextPlacement texts_;
-
-  public:
-    struct Picture {
-        QImage shown, retained;
-        std::vector<Mark> marks;
-    };
 };
 
 } // namespace forms

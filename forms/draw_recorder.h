@@ -1,9 +1,9 @@
 #pragma once
 
 #include "forms/colors.h"
+#include "forms/pixels.h"
 #include "forms/text.h"
 
-#include <QRectF>
 #include <vector>
 
 namespace forms {
@@ -23,7 +23,7 @@ struct DrawOp {
     bool filled = false;
     bool projectorOnly = false; // Spot
     Text text;
-    QRectF bounds; // Print: the text's box in the form's client pixels, for layout checks
+    PixelBox bounds; // Print: the text's box in the form's client pixels, for layout checks
 };
 
 using DrawRecording = std::vector<DrawOp>;

@@ -1,9 +1,8 @@
 #include "forms/line_control.h"
 
 #include "forms/projector_look.h"
-#include "forms/qt/qt_types.h"
 
-#include <QPainter>
+#include <utility>
 
 namespace forms {
 
@@ -12,8 +11,7 @@ LineControl::LineControl(const Canvas& canvas, Color color, std::function<void()
 
 void LineControl::SetEnds(double x1, double y1, double x2, double y2) {
     ends_ = {{x1, y1}, {x2, y2}};
-    pixelFrom_ = canvas_.ToPixel(x1, y1);
-    pixelTo_ = canvas_.ToPixel(x2, y2);
+    pixelEnds_ = {canvas_.ToPixel(x1, y1), canvas_.ToPixel(x2, y2)};
     repaint_();
 }
 
@@ -27,11 +25,8 @@ void LineControl::SetBorderWidth(int width) {
     repaint_();
 }
 
-void LineControl::PaintOn(QPainter& painter) const {
-    if (!visible_)
-        return;
-    painter.setPen(QPen(ToQt(ColorInLook(color_, canvas_.BackColor())), LineWidthInLook(width_)));
-    painter.drawLine(QLineF(pixelFrom_.x, pixelFrom_.y, pixelTo_.x, pixelTo_.y));
-}
+Color LineControl::DrawnColor() const { return ColorInLook(color_, canvas_.BackColor()); }
+
+int LineControl::DrawnWidth() const { return LineWidthInLook(width_); }
 
 } // namespace forms

@@ -4,8 +4,6 @@
 
 #include <functional>
 
-class QPainter;
-
 namespace forms {
 
 // A line control: a line drawn above a picture, whose ends are given in the picture's user scale
@@ -21,14 +19,18 @@ class LineControl {
     int BorderWidth() const { return width_; }
     void SetBorderWidth(int width);
 
-    void PaintOn(QPainter& painter) const;
+    // The line as the window draws it: its ends in client pixels, as the scale was when they
+    // were set, and its colour and width in the look.
+    Segment PixelEnds() const { return pixelEnds_; }
+    Color DrawnColor() const;
+    int DrawnWidth() const;
 
   private:
     const Canvas& canvas_;
     Color color_;
     std::function<void()> repaint_;
     Segment ends_;
-    Point2 pixelFrom_, pixelTo_;
+    Segment pixelEnds_;
     bool visible_ = true;
     int width_ = 1;
 };

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "forms/draw_recorder.h"
+#include "forms/fonts.h"
 #include "forms/segment_clip.h"
 
-#include <QFont>
 #include <optional>
 #include <vector>
 
@@ -23,7 +23,7 @@ struct ClearedCircle {
 // the picture can be drawn again in another look or onto paper.
 struct Mark {
     DrawOp op;
-    std::optional<QFont> font; // texts only
+    std::optional<Font> font; // texts only
     Color fill;
     std::optional<UserScale> scale;
     bool autoRedraw = false;

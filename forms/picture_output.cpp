@@ -1,5 +1,6 @@
 #include "forms/picture_output.h"
 
+#include "forms/qt/canvas_pixels.h"
 #include "forms/qt/form_window.h"
 #include "forms/qt/qt_types.h"
 
@@ -50,7 +51,7 @@ void paintVectorPicture(Form& form, QPainter& painter, const QPaintDevice& devic
                      ToQt(form.BackColor()));
     painter.save();
     painter.setClipRect(qt::WidgetOf(form).rect());
-    form.PaintPicture(painter);
+    qt::PaintPicture(form, painter);
     qt::WidgetOf(form).PaintLines(painter);
     painter.restore();
     paintCaption(form, painter, device);
@@ -62,7 +63,7 @@ QByteArray svgDocument(Form& form) {
     document.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
     svg.setOutputDevice(&document);
-    svg.setResolution(qRound(form.ScreenImage().dotsPerMeterX() * 0.0254));
+    svg.setResolution(qRound(qt::ScreenImage(form).dotsPerMeterX() * 0.0254));
     const QSizeF size = captionedSize(form, svg);
     svg.setSize(size.toSize());
     svg.setViewBox(QRectF(QPointF(0, 0), size));
@@ -101,7 +102,7 @@ bool isSvgPath(const QString& path) {
 } // namespace
 
 QImage CaptionedImage(Form& form) {
-    const QImage picture = form.ScreenImage();
+    const QImage picture = qt::ScreenImage(form);
     const double ratio = picture.devicePixelRatio();
     const QSize logical = captionedSize(form, picture).toSize();
     QImage image(logical * ratio, QImage::Format_ARGB32_Premultiplied);

@@ -8,10 +8,38 @@ namespace {
 // A grown text ending at the very edge looks cut off; it keeps a margin where it had one.
 constexpr double kEdgeMarginPixels = 6;
 
+// A box's two edges along one axis; a negative width or height counts back from its left or top.
+struct Edges {
+    double low, high;
+};
+
+Edges Across(const PixelBox& box) {
+    const double other = box.left + box.width;
+    return box.width < 0 ? Edges{other, box.left} : Edges{box.left, other};
+}
+
+Edges Down(const PixelBox& box) {
+    const double other = box.top + box.height;
+    return box.height < 0 ? Edges{other, box.top} : Edges{box.top, other};
+}
+
+// How far two boxes run side by side along an axis; nothing or less where they do not meet.
+double Shared(Edges a, Edges b) { return std::min(a.high, b.high) - std::max(a.low, b.low); }
+
 // Boxes that share more than a pixel's width and height.
-bool Overlap(const QRectF& a, const QRectF& b) {
-    const QRectF common = a.intersected(b);
-    return common.width() > 1 && common.height() > 1;
+bool Overlap(const PixelBox& a, const PixelBox& b) {
+    return Shared(Across(a), Across(b)) > 1 && Shared(Down(a), Down(b)) > 1;
+}
+
+// Whether inner lies wholly inside outer, edges included. A box without width or height holds
+// nothing and lies nowhere: a blank text is never held to the edges.
+bool Holds(Edges outer, Edges inner) {
+    return outer.low != outer.high && inner.low != inner.high && inner.low >= outer.low &&
+           inner.high <= outer.high;
+}
+
+bool Contains(const PixelBox& outer, const PixelBox& inner) {
+    return Holds(Across(outer), Across(inner)) && Holds(Down(outer), Down(inner));
 }
 
 } // namespace
@@ -21,7 +49,7 @@ double TextPlacement::Growth() const { return std::min(growth_, TextGrowthInLook
 void TextPlacement::StartAfresh() { growth_ = TextGrowthInLook(); }
 
 bool TextPlacement::Place(const BoxAt& boxAt, bool blank, const std::function<Boxes()>& controls,
-                          QSizeF client) {
+                          PixelSize client) {
     PlacedText text{boxAt, boxAt(1), {}, blank};
     if (Growth() <= 1) {
         text.grown = text.designed;
@@ -42,19 +70,21 @@ bool TextPlacement::Place(const BoxAt& boxAt, bool blank, const std::function<Bo
 }
 
 bool TextPlacement::clearAt(double growth, const PlacedText& text, const Boxes& controls,
-                            QSizeF client) const {
-    const QRectF box = text.boxAt(growth);
-    const QRectF whole(QPointF(0, 0), client);
-    const QRectF inside = whole.adjusted(kEdgeMarginPixels, kEdgeMarginPixels, -kEdgeMarginPixels,
-                                         -kEdgeMarginPixels);
-    for (const QRectF& area : {whole, inside})
-        if (!area.contains(box) && area.contains(text.designed))
+                            PixelSize client) const {
+    const PixelBox box = text.boxAt(growth);
+    const PixelBox whole{0, 0, static_cast<double>(client.width),
+                         static_cast<double>(client.height)};
+    const PixelBox inside{kEdgeMarginPixels, kEdgeMarginPixels,
+                          whole.width - kEdgeMarginPixels - kEdgeMarginPixels,
+                          whole.height - kEdgeMarginPixels - kEdgeMarginPixels};
+    for (const PixelBox& area : {whole, inside})
+        if (!Contains(area, box) && Contains(area, text.designed))
             return false;
-    const auto newlyCovered = [&](const QRectF& other, const QRectF& otherDesigned) {
+    const auto newlyCovered = [&](const PixelBox& other, const PixelBox& otherDesigned) {
         return Overlap(other, box) && !Overlap(otherDesigned, text.designed);
     };
     return std::none_of(controls.begin(), controls.end(),
-                        [&](const QRectF& c) { return newlyCovered(c, c); }) &&
+                        [&](const PixelBox& c) { return newlyCovered(c, c); }) &&
            std::none_of(placed_.begin(), placed_.end(), [&](const PlacedText& other) {
                const bool asPlaced = growth == Growth();
                return newlyCovered(asPlaced ? other.grown : other.boxAt(growth), other.designed);

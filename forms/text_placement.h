@@ -1,9 +1,8 @@
 #pragma once
 
+#include "forms/pixels.h"
 #include "forms/projector_look.h"
 
-#include <QRectF>
-#include <QSizeF>
 #include <functional>
 #include <vector>
 
@@ -15,8 +14,8 @@ namespace forms {
 class TextPlacement {
   public:
     // A text's box in client pixels at a growth.
-    using BoxAt = std::function<QRectF(double growth)>;
-    using Boxes = std::vector<QRectF>;
+    using BoxAt = std::function<PixelBox(double growth)>;
+    using Boxes = std::vector<PixelBox>;
 
     // The growth texts are drawn with now.
     double Growth() const;
@@ -26,7 +25,7 @@ class TextPlacement {
     // Places a text; false when the picture's growth had to be lowered for it, and every text
     // is to be placed and drawn again. A blank text takes its place but is no text to see.
     bool Place(const BoxAt& boxAt, bool blank, const std::function<Boxes()>& controls,
-               QSizeF client);
+               PixelSize client);
     // Where the texts to see stand, as large as drawn.
     Boxes Placed() const;
     void Clear() { placed_.clear(); }
@@ -34,10 +33,11 @@ class TextPlacement {
   private:
     struct PlacedText {
         BoxAt boxAt;
-        QRectF designed, grown;
+        PixelBox designed, grown;
         bool blank;
     };
-    bool clearAt(double growth, const PlacedText& text, const Boxes& controls, QSizeF client) const;
+    bool clearAt(double growth, const PlacedText& text, const Boxes& controls,
+                 PixelSize client) const;
 
     std::vector<PlacedText> placed_;
     double growth_ = kProjectorTextGrowth;

@@ -19,10 +19,13 @@ namespace {
 // and its caption at the left edge; it then starts right of them.
 void PrintClearOf(forms::Canvas& zoom, const std::vector<forms::PixelBox>& places, double x,
                   double y, const forms::Text& text) {
-    constexpr int kGap = 3; // pixels
+    constexpr int kGap = 4; // pixels
     for (const forms::PixelBox& place : places)
-        if (zoom.TextBox(x, y, text).Intersects(place))
-            x = zoom.ToUser({place.Right() + kGap, 0}).x;
+        if (zoom.TextBox(x, y, text).Intersects(place)) {
+            // The gap is counted from the control's last column of pixels, one left of its edge.
+            const double lastColumn = place.Right() - 1;
+            x = zoom.ToUser({lastColumn + kGap, 0}).x;
+        }
     zoom.PrintAt(x, y, text);
 }
 

@@ -4,6 +4,8 @@
 #include "geometry/paraxial_bunch.h"
 #include "geometry/scene.h"
 
+#include "forms/pixels.h"
+
 #include <vector>
 
 namespace forms {

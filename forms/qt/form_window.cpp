@@ -3,6 +3,8 @@
 #include "forms/focus_ring.h"
 #include "forms/line_control.h"
 #include "forms/projector_look.h"
+#include "forms/qt/canvas_pixels.h"
+#include "forms/qt/canvas_pixels.h"
 #include "forms/qt/qt_types.h"
 #include "forms/screen_metrics.h"
 #include "forms/stage.h"
@@ -182,14 +184,14 @@ bool FormWindow::grabbed(const QEvent& event) {
     if (!grab)
         return false;
     const auto& mouse = static_cast<const QMouseEvent&>(event);
-    const Point2 at{mouse.position().x(), mouse.position().y()};
+    const auto at = [&mouse] { return Point2{mouse.position().x(), mouse.position().y()}; };
     switch (event.type()) {
     case QEvent::MouseButtonPress:
-        return mouse.button() == Qt::LeftButton && grab->Press(at);
+        return mouse.button() == Qt::LeftButton && grab->Press(at());
     case QEvent::MouseMove:
-        return grab->Move(at, mouse.buttons() & Qt::LeftButton);
+        return grab->Move(at(), mouse.buttons() & Qt::LeftButton);
     case QEvent::MouseButtonRelease:
-        return mouse.button() == Qt::LeftButton && grab->Release(at);
+        return mouse.button() == Qt::LeftButton && grab->Release(at());
     default:
         return false;
     }
@@ -416,7 +418,7 @@ void FormWindow::paintEvent(QPaintEvent*) {
     }
     if (form_->HasPicture()) {
         form_->fitImagesToClient();
-        p.drawImage(0, 0, form_->ScreenImage());
+        p.drawImage(0, 0, qt::ScreenImage(*form_));
     } else {
         p.fillRect(rect(), ToQt(form_->BackColor()));
     }
@@ -426,7 +428,7 @@ void FormWindow::paintEvent(QPaintEvent*) {
 
 void FormWindow::PaintLines(QPainter& painter) const {
     for (const auto& line : form_->Lines())
-        line->PaintOn(painter);
+        qt::PaintLine(*line, painter);
 }
 
 namespace qt {

@@ -2,10 +2,15 @@
 
 #include "forms/colors.h"
 #include "forms/fonts.h"
+#include "forms/pixels.h"
+#include "forms/segment_clip.h"
 #include "forms/text.h"
 
 #include <QColor>
 #include <QFont>
+#include <QPointF>
+#include <QRectF>
+#include <QSize>
 #include <QString>
 
 // The forms layer's values as Qt takes them, for the Qt back end only.
@@ -24,5 +29,12 @@ inline QFont ToQt(const Font& designed) {
     font.setItalic(designed.italic);
     return font;
 }
+
+inline QPointF ToQt(Point2 pixel) { return {pixel.x, pixel.y}; }
+inline Point2 FromQt(const QPointF& pixel) { return {pixel.x(), pixel.y()}; }
+
+inline QSize ToQt(PixelSize size) { return {size.width, size.height}; }
+inline QRectF ToQt(const PixelBox& box) { return {box.left, box.top, box.width, box.height}; }
+inline PixelBox FromQt(const QRectF& box) { return {box.x(), box.y(), box.width(), box.height()}; }
 
 } // namespace forms

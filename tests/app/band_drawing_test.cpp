@@ -1,6 +1,7 @@
-#include "forms/pending_drawing.h"
 #include "forms/projector_look.h"
 #include "forms/qt/qt_types.h"
+#include "forms/qt/canvas_pixels.h"
+#include "forms/qt/pending_drawing.h"
 #include "tests/app/pictures_in_both_looks.h"
 #include "tests/support/widgets.h"
 
@@ -14,7 +15,7 @@
 // pixels that one painter gives, in both looks and on the heaviest pictures.
 namespace {
 
-using forms::PendingDrawing;
+using forms::qt::PendingDrawing;
 
 // Mirrors to the left, ten of them, every mirror's rays and the parabolas: the most lines any
 // screen draws.
@@ -46,7 +47,7 @@ std::map<forms::Form*, QImage> DrawnAgain(const Picture& picture) {
     std::map<forms::Form*, QImage> images;
     for (forms::Form* surface : picture.surfaces()) {
         surface->RedrawInLook();
-        images[surface] = surface->ScreenImage().copy();
+        images[surface] = forms::qt::ScreenImage(*surface).copy();
     }
     return images;
 }

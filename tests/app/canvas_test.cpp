@@ -1,4 +1,5 @@
 #include "forms/projector_look.h"
+#include "forms/qt/canvas_pixels.h"
 #include "forms/screen_metrics.h"
 #include "tests/support/test_form.h"
 
@@ -25,7 +26,7 @@ class CanvasTest : public ::testing::Test {
         form.Scale(-10, 5, 10, -5);
         form.AutoRedraw = true;
     }
-    const QImage& image() const { return form.ScreenImage(); }
+    const QImage& image() const { return forms::qt::ScreenImage(form); }
 
     TestForm form;
 };
@@ -99,15 +100,15 @@ TEST_F(CanvasTest, AutoRedrawOffDrawsOnTheScreenOnlyAndClsErasesBoth) {
     form.Line(-10, 0, 10, 0, kRed);
     form.AutoRedraw = false;
     form.Line(0, -5, 0, 5, kBlue);
-    EXPECT_TRUE(HasColorNear(form.ScreenImage(), 100, 20, kBlue));
-    EXPECT_FALSE(HasColorNear(form.RetainedImage(), 100, 20, kBlue, 3));
-    EXPECT_TRUE(HasColorNear(form.RetainedImage(), 20, 50, kRed));
+    EXPECT_TRUE(HasColorNear(forms::qt::ScreenImage(form), 100, 20, kBlue));
+    EXPECT_FALSE(HasColorNear(forms::qt::RetainedImage(form), 100, 20, kBlue, 3));
+    EXPECT_TRUE(HasColorNear(forms::qt::RetainedImage(form), 20, 50, kRed));
 
     form.CurrentX = 3;
     form.Cls();
-    EXPECT_TRUE(IsBackground(form.ScreenImage(), 20, 50));
-    EXPECT_TRUE(IsBackground(form.RetainedImage(), 20, 50));
-    EXPECT_TRUE(IsBackground(form.ScreenImage(), 100, 20));
+    EXPECT_TRUE(IsBackground(forms::qt::ScreenImage(form), 20, 50));
+    EXPECT_TRUE(IsBackground(forms::qt::RetainedImage(form), 20, 50));
+    EXPECT_TRUE(IsBackground(forms::qt::ScreenImage(form), 100, 20));
     EXPECT_EQ(form.CurrentX, 0);
     EXPECT_EQ(form.CurrentY, 0);
 }
@@ -119,13 +120,13 @@ TEST_F(CanvasTest, AFrameAfterClsIsNotKeptButTheDrawingAfterItIs) {
     form.Cls();
     form.AutoRedraw = false;
     form.Line(0, -5, 0, 5, kBlue);
-    EXPECT_TRUE(IsBackground(form.RetainedImage(), 100, 20));
+    EXPECT_TRUE(IsBackground(forms::qt::RetainedImage(form), 100, 20));
     form.AutoRedraw = true;
     form.Line(-10, 0, 10, 0, kRed);
-    EXPECT_TRUE(HasColorNear(form.ScreenImage(), 100, 20, kBlue));
-    EXPECT_TRUE(HasColorNear(form.ScreenImage(), 20, 50, kRed));
-    EXPECT_TRUE(IsBackground(form.RetainedImage(), 100, 20));
-    EXPECT_TRUE(HasColorNear(form.RetainedImage(), 20, 50, kRed));
+    EXPECT_TRUE(HasColorNear(forms::qt::ScreenImage(form), 100, 20, kBlue));
+    EXPECT_TRUE(HasColorNear(forms::qt::ScreenImage(form), 20, 50, kRed));
+    EXPECT_TRUE(IsBackground(forms::qt::RetainedImage(form), 100, 20));
+    EXPECT_TRUE(HasColorNear(forms::qt::RetainedImage(form), 20, 50, kRed));
 }
 
 // Pixels of red lines that are neither background nor pure red, in rows [top, bottom): their
@@ -146,16 +147,16 @@ TEST_F(CanvasTest, SmoothEdgesOffDrawsLinesInPureColourAndCanChangeBetweenLines)
     form.Line(-10, -5, 10, -1, kRed); // rows 60 to 100
     form.SmoothEdges = true;
     form.Line(-10, 1, 10, 5, kRed); // rows 0 to 40
-    EXPECT_EQ(BlendedPixels(form.ScreenImage(), 50, 100), 0);
-    EXPECT_GT(BlendedPixels(form.ScreenImage(), 0, 50), 100);
+    EXPECT_EQ(BlendedPixels(forms::qt::ScreenImage(form), 50, 100), 0);
+    EXPECT_GT(BlendedPixels(forms::qt::ScreenImage(form), 0, 50), 100);
 }
 
 TEST_F(CanvasTest, DrawingOnAHiddenFormWithoutAutoRedrawIsLost) {
     form.AutoRedraw = false;
     form.Line(-10, 0, 10, 0, kRed);
     form.Show();
-    EXPECT_TRUE(IsBackground(form.ScreenImage(), 20, 50));
-    EXPECT_TRUE(IsBackground(form.ScreenImage(), 20, 49));
+    EXPECT_TRUE(IsBackground(forms::qt::ScreenImage(form), 20, 50));
+    EXPECT_TRUE(IsBackground(forms::qt::ScreenImage(form), 20, 49));
 }
 
 // What the X server shows of the form, not what the form holds.
@@ -230,7 +231,7 @@ QImage OnPaper(forms::Canvas& canvas) {
     QImage paper(200, 100, QImage::Format_ARGB32_Premultiplied);
     paper.fill(Qt::white);
     QPainter painter(&paper);
-    canvas.PaintPicture(painter);
+    forms::qt::PaintPicture(canvas, painter);
     return paper;
 }
 
@@ -262,7 +263,7 @@ TEST_P(PolylineTest, DrawsAndRecordsAsItsSidesDrawnOneByOne) {
     sides.SetRecorder(&oneByOne);
     form.Polyline(kPentagon, kBlue);
     DrawSidesOneByOne(sides, kPentagon);
-    EXPECT_EQ(image(), sides.ScreenImage());
+    EXPECT_EQ(image(), forms::qt::ScreenImage(sides));
     ASSERT_EQ(polyline.size(), oneByOne.size());
     for (std::size_t k = 0; k < polyline.size(); ++k) {
         EXPECT_EQ(polyline[k].kind, DrawOp::Kind::Line);

@@ -3,6 +3,7 @@
 #include "curves/parastasi.h"
 #include "explain/explananaklasis.h"
 #include "forms/projector_look.h"
+#include "forms/qt/canvas_pixels.h"
 #include "forms/qt/qt_types.h"
 #include "mirror/tomes.h"
 #include "tests/app/pictures_in_both_looks.h"
@@ -130,20 +131,20 @@ TEST(ProjectorColours, RedAndGreenCurvesDifferInLightnessForRedGreenColourBlindV
 TEST(ProjectorKey, F5SwitchesEveryPictureAndBack) {
     OpenMirror(70, 50, 135);
     Anaklasis& mirror = anaklasis();
-    const QImage designedMirror = mirror.ScreenImage().copy();
-    const QImage designedDiagram = parastasi().ScreenImage().copy();
+    const QImage designedMirror = forms::qt::ScreenImage(mirror).copy();
+    const QImage designedDiagram = forms::qt::ScreenImage(parastasi()).copy();
     QWidget* focused = WidgetOf(mirror)->focusWidget();
     ASSERT_NE(focused, nullptr);
 
     QTest::keyClick(focused, Qt::Key_F5);
     EXPECT_TRUE(forms::ProjectorLook());
-    EXPECT_NE(mirror.ScreenImage(), designedMirror);
-    EXPECT_NE(parastasi().ScreenImage(), designedDiagram);
+    EXPECT_NE(forms::qt::ScreenImage(mirror), designedMirror);
+    EXPECT_NE(forms::qt::ScreenImage(parastasi()), designedDiagram);
 
     QTest::keyClick(focused, Qt::Key_F5);
     EXPECT_FALSE(forms::ProjectorLook());
-    EXPECT_EQ(mirror.ScreenImage(), designedMirror);
-    EXPECT_EQ(parastasi().ScreenImage(), designedDiagram);
+    EXPECT_EQ(forms::qt::ScreenImage(mirror), designedMirror);
+    EXPECT_EQ(forms::qt::ScreenImage(parastasi()), designedDiagram);
 }
 
 // F5 works wherever the keyboard is: on the controls of every kind of screen and in the
@@ -243,9 +244,9 @@ TEST(ProjectorText, GrowsOnlyAsFarAsItStaysClearOfTheNextText) {
 
     const auto texts = OfKind(AfterLastCls(ops), DrawOp::Kind::Print);
     ASSERT_EQ(texts.size(), 3u);
-    EXPECT_GT(texts[1].bounds.height(), designedHeight + 1);
-    EXPECT_LT(texts[1].bounds.height(), grownHeight);
-    EXPECT_LE(texts[1].bounds.bottom(), texts[2].bounds.top() + 1);
+    EXPECT_GT(texts[1].bounds.height, designedHeight + 1);
+    EXPECT_LT(texts[1].bounds.height, grownHeight);
+    EXPECT_LE(texts[1].bounds.Bottom(), texts[2].bounds.top + 1);
 }
 
 } // namespace

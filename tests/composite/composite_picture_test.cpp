@@ -1,6 +1,7 @@
 #include "composite_fixture.h"
 
 #include "forms/picture_output.h"
+#include "forms/qt/canvas_pixels.h"
 
 #include <QPainter>
 #include <QSvgRenderer>
@@ -46,7 +47,7 @@ TEST_F(CompositeScreen, TheSvgParabolasHaveTheScreensGaps) {
     const QString path = folder.filePath("parabolas.svg");
     QString reason;
     ASSERT_TRUE(forms::WritePicture(s, path, reason)) << reason.toStdString();
-    const QImage shown = s.ScreenImage();
+    const QImage shown = forms::qt::ScreenImage(s);
     ASSERT_EQ(shown.devicePixelRatio(), 1);
     const QImage saved = Rasterized(path);
     const QColor orange(255, 128, 0);

@@ -187,8 +187,8 @@ TEST_F(CompositeScreen, IntroductionOpensItCoveringTheDisplayAndGetsItBack) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&s));
     EXPECT_EQ(s.frameGeometry(), QGuiApplication::primaryScreen()->geometry());
     // One unit is as long across as up.
-    const QPointF origin = s.ToPixel(0, 0);
-    const QPointF corner = s.ToPixel(10, 10);
+    const QPointF origin = forms::ToQt(s.ToPixel(0, 0));
+    const QPointF corner = forms::ToQt(s.ToPixel(10, 10));
     EXPECT_NEAR(corner.x() - origin.x(), origin.y() - corner.y(), 0.01);
     EXPECT_NEAR(s.ScaleLeft(), -50, 1e-9);
     EXPECT_NEAR(s.ScaleTop(), 62.5, 1e-9);

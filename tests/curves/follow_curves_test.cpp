@@ -132,8 +132,8 @@ TEST_F(FollowTheCurves, LastSampleShowsItsPointAndItsAngle) {
     const Scene& s = geometry::TheScene();
     const int last = s.curveLast;
     Simianaklasis& curves = simianaklasis();
-    const double height =
-        curves.ToUser(QPointF(0, 0)).y - curves.ToUser(QPointF(0, curves.Shape2->height())).y;
+    const double height = curves.ToUser({0, 0}).y -
+                          curves.ToUser({0, static_cast<double>(curves.Shape2->height())}).y;
     const double unitsPerPixel = 1 / curves.PixelsPerUnitX();
     EXPECT_NEAR(curves.PlaceOf(*curves.Shape2).x, s.curveTheta[last], unitsPerPixel);
     EXPECT_NEAR(curves.PlaceOf(*curves.Shape2).y, s.curveA[last] + height / 2, height / 10);

@@ -30,7 +30,9 @@ using forms::Point2;
 
 bool WaitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 5000); }
 
-QPoint PixelOf(const forms::Form& screen, Point2 p) { return screen.ToPixel(p.x, p.y).toPoint(); }
+QPoint PixelOf(const forms::Form& screen, Point2 p) {
+    return forms::ToQt(screen.ToPixel(p.x, p.y)).toPoint();
+}
 
 Point2 AtPolar(double length, double degrees) {
     const double a = degrees * std::numbers::pi / 180;

@@ -65,8 +65,8 @@ class Layout : public ::testing::TestWithParam<bool> {
         for (const forms::DrawOp& op :
              OfKind(AfterLastCls(drawn_.at(&screen)), forms::DrawOp::Kind::Print))
             if (const QString text = forms::ToQt(op.text);
-                !text.trimmed().isEmpty() && !op.bounds.isEmpty())
-                captions.push_back({text, op.bounds});
+                !text.trimmed().isEmpty() && !op.bounds.IsEmpty())
+                captions.push_back({text, forms::ToQt(op.bounds)});
         return captions;
     }
 

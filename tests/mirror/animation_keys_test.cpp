@@ -5,6 +5,7 @@
 #include "forms/animation.h"
 #include "forms/frame_clock.h"
 #include "forms/message_box.h"
+#include "forms/qt/canvas_pixels.h"
 #include "geometry/scene.h"
 #include "tests/support/recording.h"
 #include "tests/support/start_values.h"
@@ -165,7 +166,7 @@ Outcome Animate(const Animated& animated, const std::vector<Qt::Key>& keys) {
         simianaklasis().Command2->Click(); // the mirror screen, as "Total number of point" opens it
     int messages = 0;
     forms::SetMessageBoxHandler([&messages](const forms::Text&) { ++messages; });
-    const QImage drawingBefore = parastasi().ScreenImage();
+    const QImage drawingBefore = forms::qt::ScreenImage(parastasi());
     const bool drawingShownBefore = WidgetOf(parastasi())->isVisible();
     Recording recording({&animated.frames()});
     User user(animated, recording.ops, keys);
@@ -180,7 +181,7 @@ Outcome Animate(const Animated& animated, const std::vector<Qt::Key>& keys) {
     Outcome outcome{FramesIn(recording.ops, animated.frameText),
                     FramesIn(recording.ops, animated.frameText, user.opsAtLastKey),
                     messages,
-                    animated.frames().ScreenImage(),
+                    forms::qt::ScreenImage(animated.frames()),
                     WidgetOf(parastasi())->isVisible(),
                     drawingBefore,
                     drawingShownBefore};

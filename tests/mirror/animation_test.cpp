@@ -1,6 +1,7 @@
 #include "forms/animation.h"
 #include "forms/format.h"
 #include "forms/frame_clock.h"
+#include "forms/qt/canvas_pixels.h"
 #include "geometry/scene.h"
 #include "tests/support/recording.h"
 #include "tests/support/start_values.h"
@@ -261,7 +262,7 @@ TEST(AnimatedSolution, FramesAreWipedAndOnlyTheFinalPictureIsKept) {
     EXPECT_GT(LinesIn(ops, forms::RGB(255, 0, 0)).size(), 200u);
     EXPECT_GT(OfKind(ops, DrawOp::Kind::Cls).size(), 200u);
 
-    const QImage& kept = anaklasis().RetainedImage();
+    const QImage& kept = forms::qt::RetainedImage(anaklasis());
     int framePixels = 0, arcPixels = 0;
     for (int y = 0; y < kept.height(); ++y)
         for (int x = 0; x < kept.width(); ++x) {

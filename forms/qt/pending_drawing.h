@@ -9,7 +9,7 @@
 
 class QPainter;
 
-namespace forms {
+namespace forms::qt {
 
 // Drawing operations kept until their picture is needed, then drawn in order onto the screen
 // image and, for those AutoRedraw keeps, the retained image.
@@ -66,4 +66,4 @@ class PendingDrawing {
     std::vector<Step> steps_;
 };
 
-} // namespace forms
+} // namespace forms::qt

@@ -1,11 +1,11 @@
-#include "forms/raster_target.h"
+#include "forms/qt/raster_target.h"
 
 #include "forms/qt/qt_types.h"
 #include "forms/screen_metrics.h"
 
 #include <QPainter>
 
-namespace forms {
+namespace forms::qt {
 
 void RasterTarget::Fit(QSize client, double pixelRatio) {
     if (screen_.deviceIndependentSize().toSize() == client &&
@@ -116,4 +116,4 @@ QImage RasterTarget::blankImage(QSize size) const {
     return image;
 }
 
-} // namespace forms
+} // namespace forms::qt

@@ -1,4 +1,4 @@
-#include "forms/pending_drawing.h"
+#include "forms/qt/pending_drawing.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -8,7 +8,7 @@
 #include <numeric>
 #include <thread>
 
-namespace forms {
+namespace forms::qt {
 namespace {
 
 // Below this much work, in pixels drawn, waking the other core costs more than it saves.
@@ -237,4 +237,4 @@ void PendingDrawing::drawImage(QImage& image, const Steps& steps) {
     }
 }
 
-} // namespace forms
+} // namespace forms::qt

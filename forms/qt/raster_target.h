@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forms/colors.h"
-#include "forms/pending_drawing.h"
+#include "forms/qt/pending_drawing.h"
 
 #include <QImage>
 #include <QSize>
@@ -10,7 +10,7 @@
 class QPainter;
 class QPen;
 
-namespace forms {
+namespace forms::qt {
 
 // The pixels behind a canvas: the retained image (what AutoRedraw keeps) and the image shown on
 // the screen. With AutoRedraw on, drawing goes to both; with it off, only to the screen image,
@@ -68,4 +68,4 @@ class RasterTarget {
     PendingDrawing pending_;
 };
 
-} // namespace forms
+} // namespace forms::qt

@@ -95,7 +95,7 @@ TEST_F(CompositeScreen, ParabolasAndTheirLegendOnlyWithShowParabolas) {
 }
 
 TEST_F(CompositeScreen, MirrorsLabelledAndDrawnOnePerBuiltMirror) {
-    WidgetOf(screen().Option1)->click();
+    screen().Option1->Click();
     screen().HScroll3->SetValue(10);
     const forms::DrawRecording picture = AfterLastCls(drawn);
     for (int n = 0; n <= 10; ++n)
@@ -165,7 +165,7 @@ TEST_F(CompositeScreen, AVerticalLimitingRayIsDrawnStraightDown) {
 }
 
 TEST_F(CompositeScreen, NothingNonFiniteIsDrawnInTheHeaviestCase) {
-    WidgetOf(screen().Option1)->click();
+    screen().Option1->Click();
     screen().HScroll3->SetValue(10);
     WidgetOf(screen().Check1)->click();
     for (forms::CheckBox* box : screen().zeropoint)

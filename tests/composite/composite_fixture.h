@@ -19,7 +19,7 @@ class CompositeScreen : public ::testing::Test {
         s.HScroll2->SetValue(10);
         s.HScroll1->SetValue(73);
         s.HScroll3->SetValue(1);
-        WidgetOf(s.Option2)->click();
+        s.Option2->Click();
         s.Check1->SetValue(0);
         for (forms::CheckBox* box : s.zeropoint)
             box->SetValue(0);

@@ -26,7 +26,7 @@ forms::Text printedAfter(const forms::DrawRecording& ops, const forms::Text& tex
 
 // Load shows what a screen created afresh holds, whatever earlier tests did to the shared one.
 TEST(CompositeScreenLoad, LabelsShowTheDesignedValuesWithTheirOwnSpelling) {
-    CloseAndDelete(*WidgetOf(prosegisisferas()));
+    CloseAndDelete(prosegisisferas());
     Prosegisisferas& s = prosegisisferas();
     EXPECT_EQ(s.Label1->Caption().Utf8(), "INITIAL ANGLE= 73.0");
     EXPECT_EQ(s.Label2->Caption().Utf8(), "Initial Angle of the mirrors = 10.0");
@@ -76,7 +76,7 @@ TEST_F(CompositeScreen, CheckBoxesShowExactlyTheBuiltMirrors) {
                           {true, 73, 4, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.initialAngle << " max " << c.maximum);
-        WidgetOf(c.toLeft ? screen().Option1 : screen().Option2)->click();
+        (c.toLeft ? screen().Option1 : screen().Option2)->Click();
         screen().HScroll1->SetValue(c.initialAngle);
         screen().HScroll3->SetValue(c.maximum);
         EXPECT_EQ(screen().Label3->Caption().Utf8(),
@@ -91,7 +91,7 @@ TEST_F(CompositeScreen, CheckBoxesShowExactlyTheBuiltMirrors) {
 // across the column of check boxes, in both looks, and pass behind it.
 TEST_F(CompositeScreen, RaysAndCirclesPassBehindTheMirrorCheckBoxes) {
     screen().Show();
-    WidgetOf(screen().Option1)->click();
+    screen().Option1->Click();
     screen().HScroll3->SetValue(10);
     QTest::mouseClick(WidgetOf(screen().zeropoint[Prosegisisferas::kFirstMirrorBox]),
                       Qt::LeftButton);
@@ -173,8 +173,8 @@ TEST_F(CompositeScreen, EveryControlRebuildsFromACleanSurface) {
         [&] { s.HScroll1->SetValue(70); },
         [&] { s.HScroll2->SetValue(8); },
         [&] { s.HScroll3->SetValue(3); },
-        [&] { WidgetOf(s.Option1)->click(); },
-        [&] { WidgetOf(s.Option2)->click(); },
+        [&] { s.Option1->Click(); },
+        [&] { s.Option2->Click(); },
         [&] { WidgetOf(s.Check1)->click(); },
         [&] { WidgetOf(s.zeropoint[10])->click(); },
         [&] { WidgetOf(s.zeropoint[3])->click(); },

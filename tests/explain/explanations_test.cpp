@@ -133,7 +133,7 @@ class Explanations : public ::testing::TestWithParam<ExplanationScreen> {
         return screen;
     }
 
-    void TearDown() override { CloseAndDelete(*WidgetOf(GetParam().screen())); }
+    void TearDown() override { CloseAndDelete(GetParam().screen()); }
 
     static void ExpectAtTheCornerWithNineTenthsOfTheDisplay(const forms::Form& screen) {
         const QRect display = QGuiApplication::primaryScreen()->geometry();

@@ -40,7 +40,7 @@ void Apply(const Setting& s) {
         screen.HScroll2->SetValue(s.mirrorAngle);
         screen.HScroll3->SetValue(s.mirrors);
     }
-    WidgetOf(s.toLeft ? screen.Option1 : screen.Option2)->click();
+    (s.toLeft ? screen.Option1 : screen.Option2)->Click();
 }
 
 // Whether the line through p in the direction d passes through the axis point (x, 0).

@@ -17,6 +17,7 @@
 #include "forms/message_box.h"
 #include "geometry/dragged_points.h"
 #include "geometry/scene.h"
+#include "forms/qt/qt_types.h"
 #include "tests/support/widgets.h"
 
 #include <QApplication>

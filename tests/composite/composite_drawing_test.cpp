@@ -20,7 +20,7 @@ int countOf(const forms::DrawRecording& ops, DrawOp::Kind kind, forms::Color col
 } // namespace
 
 TEST_F(CompositeScreen, FirstMirrorRaysOfTheDefaults) {
-    screen().zeropoint[10]->click();
+    WidgetOf(screen().zeropoint[10])->click();
     const forms::DrawRecording picture = AfterLastCls(drawn);
     const auto& chain = TheCompositeMirror();
     const auto red = LinesIn(picture, kRed);
@@ -52,13 +52,13 @@ TEST_F(CompositeScreen, FirstMirrorRaysOfTheDefaults) {
 
 TEST_F(CompositeScreen, OnlyTheFirstMirrorCheckedLeavesTheAddedMirrorsWithoutRedLines) {
     screen().HScroll3->SetValue(3);
-    screen().zeropoint[10]->click();
+    WidgetOf(screen().zeropoint[10])->click();
     EXPECT_EQ(LinesIn(AfterLastCls(drawn), kRed).size(), 100u);
-    screen().zeropoint[10]->click();
-    screen().zeropoint[1]->click();
+    WidgetOf(screen().zeropoint[10])->click();
+    WidgetOf(screen().zeropoint[1])->click();
     EXPECT_EQ(LinesIn(AfterLastCls(drawn), kRed).size(), 100u);
     // Their limiting rays are always there: two for each mirror.
-    screen().zeropoint[1]->click();
+    WidgetOf(screen().zeropoint[1])->click();
     EXPECT_EQ(LinesIn(AfterLastCls(drawn), kRed).size(), 0u);
     EXPECT_GE(LinesIn(AfterLastCls(drawn), kCyan).size(), 2u * 3);
 }
@@ -67,7 +67,7 @@ TEST_F(CompositeScreen, ParabolasAndTheirLegendOnlyWithShowParabolas) {
     const forms::Text legend[] = {"Pink Parabola has as focal point (E+D)/2",
                                   "Orange  Parabola has as focal point D",
                                   "Black Parabola has as focal point E"};
-    screen().Check1->click();
+    WidgetOf(screen().Check1)->click();
     forms::DrawRecording picture = AfterLastCls(drawn);
     for (const forms::Text& line : legend)
         EXPECT_TRUE(LastPrint(picture, line)) << line.Utf8();
@@ -87,7 +87,7 @@ TEST_F(CompositeScreen, ParabolasAndTheirLegendOnlyWithShowParabolas) {
     EXPECT_EQ(countOf(picture, DrawOp::Kind::PSet, kOrange) % 2, 0);
     EXPECT_EQ(countOf(picture, DrawOp::Kind::PSet, kRed), 0);
     EXPECT_GT(countOf(picture, DrawOp::Kind::PSet, kPink), 2 * 450); // plus the end-point dots
-    screen().Check1->click();
+    WidgetOf(screen().Check1)->click();
     picture = AfterLastCls(drawn);
     for (const forms::Text& line : legend)
         EXPECT_FALSE(LastPrint(picture, line));
@@ -95,7 +95,7 @@ TEST_F(CompositeScreen, ParabolasAndTheirLegendOnlyWithShowParabolas) {
 }
 
 TEST_F(CompositeScreen, MirrorsLabelledAndDrawnOnePerBuiltMirror) {
-    screen().Option1->click();
+    screen().Option1->Click();
     screen().HScroll3->SetValue(10);
     const forms::DrawRecording picture = AfterLastCls(drawn);
     for (int n = 0; n <= 10; ++n)
@@ -165,9 +165,9 @@ TEST_F(CompositeScreen, AVerticalLimitingRayIsDrawnStraightDown) {
 }
 
 TEST_F(CompositeScreen, NothingNonFiniteIsDrawnInTheHeaviestCase) {
-    screen().Option1->click();
+    screen().Option1->Click();
     screen().HScroll3->SetValue(10);
-    screen().Check1->click();
+    WidgetOf(screen().Check1)->click();
     for (forms::CheckBox* box : screen().zeropoint)
         box->SetValue(1);
     const forms::DrawRecording picture = AfterLastCls(drawn);
@@ -221,7 +221,7 @@ TEST_F(CompositeScreen, APictureDrawsAlikeWhateverTheOneBeforeLeft) {
 // and the first mirror's normals and radius to A0 take the grey of the mirror drawn before.
 TEST_F(CompositeScreen, GreysLeftByTheMirrorsColourWhatComesAfterThem) {
     screen().HScroll3->SetValue(3);
-    screen().zeropoint[10]->click();
+    WidgetOf(screen().zeropoint[10])->click();
     const forms::DrawRecording picture = AfterLastCls(drawn);
     const auto& chain = TheCompositeMirror();
     ASSERT_GE(chain.addedMirrors, 2);

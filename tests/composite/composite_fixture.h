@@ -3,6 +3,7 @@
 #include "composite/prosegisisferas.h"
 #include "forms/message_box.h"
 #include "tests/support/recording.h"
+#include "tests/support/widgets.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ class CompositeScreen : public ::testing::Test {
         s.HScroll2->SetValue(10);
         s.HScroll1->SetValue(73);
         s.HScroll3->SetValue(1);
-        s.Option2->click();
+        s.Option2->Click();
         s.Check1->SetValue(0);
         for (forms::CheckBox* box : s.zeropoint)
             box->SetValue(0);

@@ -42,7 +42,7 @@ bool MostlyOf(const QImage& magnified, int x, int y, QColor color) {
 TEST_F(CompositeScreen, TheSvgParabolasHaveTheScreensGaps) {
     Prosegisisferas& s = screen();
     s.Show();
-    QTest::mouseClick(s.Check1, Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(s.Check1), Qt::LeftButton);
     QTemporaryDir folder;
     const QString path = folder.filePath("parabolas.svg");
     QString reason;

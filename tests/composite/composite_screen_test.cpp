@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QTest>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -27,14 +28,14 @@ forms::Text printedAfter(const forms::DrawRecording& ops, const forms::Text& tex
 TEST(CompositeScreenLoad, LabelsShowTheDesignedValuesWithTheirOwnSpelling) {
     CloseAndDelete(prosegisisferas());
     Prosegisisferas& s = prosegisisferas();
-    EXPECT_EQ(s.Label1->text(), "INITIAL ANGLE= 73.0");
-    EXPECT_EQ(s.Label2->text(), "Initial Angle of the mirrors = 10.0");
-    EXPECT_EQ(s.Label3->text(), "Maximum number of mirrors=1");
-    EXPECT_TRUE(s.Option2->isChecked());
-    EXPECT_FALSE(s.Option1->isChecked());
-    EXPECT_EQ(s.zeropoint[10]->text(), "first mirror");
-    EXPECT_EQ(s.zeropoint[6]->text(), "eight mirror");
-    EXPECT_EQ(s.zeropoint[9]->text(), "eleventh mirror");
+    EXPECT_EQ(s.Label1->Caption().Utf8(), "INITIAL ANGLE= 73.0");
+    EXPECT_EQ(s.Label2->Caption().Utf8(), "Initial Angle of the mirrors = 10.0");
+    EXPECT_EQ(s.Label3->Caption().Utf8(), "Maximum number of mirrors=1");
+    EXPECT_TRUE(s.Option2->Checked());
+    EXPECT_FALSE(s.Option1->Checked());
+    EXPECT_EQ(WidgetOf(s.zeropoint[10])->text(), "first mirror");
+    EXPECT_EQ(WidgetOf(s.zeropoint[6])->text(), "eight mirror");
+    EXPECT_EQ(WidgetOf(s.zeropoint[9])->text(), "eleventh mirror");
 }
 
 TEST_F(CompositeScreen, LabelsAfterEachChange) {
@@ -42,7 +43,7 @@ TEST_F(CompositeScreen, LabelsAfterEachChange) {
         forms::ScrollBar* Prosegisisferas::*bar;
         int value;
         forms::Label* Prosegisisferas::*label;
-        QString text;
+        std::string text;
     };
     const Case cases[] = {
         {&Prosegisisferas::HScroll2, 12, &Prosegisisferas::Label2,
@@ -52,7 +53,7 @@ TEST_F(CompositeScreen, LabelsAfterEachChange) {
     };
     for (const Case& c : cases) {
         (screen().*c.bar)->SetValue(c.value);
-        EXPECT_EQ((screen().*c.label)->text(), c.text);
+        EXPECT_EQ((screen().*c.label)->Caption().Utf8(), c.text);
     }
     EXPECT_EQ(geometry::TheScene().initialAngle, 40);
     const geometry::CompositeMirror& chain = TheCompositeMirror();
@@ -75,14 +76,14 @@ TEST_F(CompositeScreen, CheckBoxesShowExactlyTheBuiltMirrors) {
                           {true, 73, 4, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.initialAngle << " max " << c.maximum);
-        (c.toLeft ? screen().Option1 : screen().Option2)->click();
+        (c.toLeft ? screen().Option1 : screen().Option2)->Click();
         screen().HScroll1->SetValue(c.initialAngle);
         screen().HScroll3->SetValue(c.maximum);
-        EXPECT_EQ(screen().Label3->text(),
-                  "Maximum number of mirrors=" + QString::number(c.maximum));
+        EXPECT_EQ(screen().Label3->Caption().Utf8(),
+                  "Maximum number of mirrors=" + std::to_string(c.maximum));
         for (int k = 0; k < Prosegisisferas::kFirstMirrorBox; ++k)
-            EXPECT_EQ(screen().zeropoint[k]->isVisibleTo(&screen()), k < c.visibleLaterBoxes) << k;
-        EXPECT_TRUE(screen().zeropoint[10]->isVisibleTo(&screen()));
+            EXPECT_EQ(screen().zeropoint[k]->Visible(), k < c.visibleLaterBoxes) << k;
+        EXPECT_TRUE(screen().zeropoint[10]->Visible());
     }
 }
 
@@ -90,15 +91,17 @@ TEST_F(CompositeScreen, CheckBoxesShowExactlyTheBuiltMirrors) {
 // across the column of check boxes, in both looks, and pass behind it.
 TEST_F(CompositeScreen, RaysAndCirclesPassBehindTheMirrorCheckBoxes) {
     screen().Show();
-    screen().Option1->click();
+    screen().Option1->Click();
     screen().HScroll3->SetValue(10);
-    QTest::mouseClick(screen().zeropoint[Prosegisisferas::kFirstMirrorBox], Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(screen().zeropoint[Prosegisisferas::kFirstMirrorBox]),
+                      Qt::LeftButton);
     for (const bool projector : {false, true}) {
         forms::SetProjectorLook(projector);
-        const QImage shown = screen().grab().toImage();
-        for (const forms::CheckBox* box : screen().zeropoint) {
-            if (!box->isVisibleTo(&screen()))
+        const QImage shown = WidgetOf(screen())->grab().toImage();
+        for (const forms::CheckBox* control : screen().zeropoint) {
+            if (!control->Visible())
                 continue;
+            const QCheckBox* box = WidgetOf(control);
             // The caption's side of the box, inside the marks of the keyboard focus.
             const int indicator = box->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
                                   box->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
@@ -124,7 +127,7 @@ TEST_F(CompositeScreen, AHiddenCheckBoxKeepsItsValueAndItsRaysComeBack) {
     screen().zeropoint[0]->SetValue(1);
     EXPECT_EQ(redLines(), 100u); // incident and reflected ray of each of 50
     screen().HScroll3->SetValue(1);
-    EXPECT_FALSE(screen().zeropoint[0]->isVisibleTo(&screen()));
+    EXPECT_FALSE(screen().zeropoint[0]->Visible());
     EXPECT_EQ(screen().zeropoint[0]->Value(), 1);
     EXPECT_EQ(redLines(), 0u);
     screen().HScroll3->SetValue(2);
@@ -152,7 +155,8 @@ TEST_F(CompositeScreen, TooLargeAnAngleIsLoweredWithOneMessage) {
         EXPECT_EQ(screen().HScroll1->Value(), c.settledAngle);
         EXPECT_EQ(TheCompositeMirror().radiusAngle, c.settledAngle);
         EXPECT_EQ(geometry::TheScene().initialAngle, c.settledAngle);
-        EXPECT_EQ(screen().Label1->text(), QString("INITIAL ANGLE= %1.0").arg(c.settledAngle));
+        EXPECT_EQ(screen().Label1->Caption().Utf8(),
+                  "INITIAL ANGLE= " + std::to_string(c.settledAngle) + ".0");
         // The picture left on the screen is that of the settled angle.
         const double e = 25 / (2 * std::cos(M_PI * (c.settledAngle + c.mirrorAngle) / 180));
         for (const forms::DrawRecording& ops : {drawn, AfterLastCls(drawn)}) {
@@ -166,10 +170,14 @@ TEST_F(CompositeScreen, TooLargeAnAngleIsLoweredWithOneMessage) {
 TEST_F(CompositeScreen, EveryControlRebuildsFromACleanSurface) {
     Prosegisisferas& s = screen();
     const std::function<void()> changes[] = {
-        [&] { s.HScroll1->SetValue(70); }, [&] { s.HScroll2->SetValue(8); },
-        [&] { s.HScroll3->SetValue(3); },  [&] { s.Option1->click(); },
-        [&] { s.Option2->click(); },       [&] { s.Check1->click(); },
-        [&] { s.zeropoint[10]->click(); }, [&] { s.zeropoint[3]->click(); },
+        [&] { s.HScroll1->SetValue(70); },
+        [&] { s.HScroll2->SetValue(8); },
+        [&] { s.HScroll3->SetValue(3); },
+        [&] { s.Option1->Click(); },
+        [&] { s.Option2->Click(); },
+        [&] { WidgetOf(s.Check1)->click(); },
+        [&] { WidgetOf(s.zeropoint[10])->click(); },
+        [&] { WidgetOf(s.zeropoint[3])->click(); },
     };
     for (const auto& change : changes) {
         drawn.clear();
@@ -182,29 +190,29 @@ TEST_F(CompositeScreen, EveryControlRebuildsFromACleanSurface) {
 
 TEST_F(CompositeScreen, IntroductionOpensItCoveringTheDisplayAndGetsItBack) {
     eisagogiki().Show();
-    eisagogiki().katoptra->click();
+    eisagogiki().katoptra->Click();
     Prosegisisferas& s = screen();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&s));
-    EXPECT_EQ(s.frameGeometry(), QGuiApplication::primaryScreen()->geometry());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(s)));
+    EXPECT_EQ(WidgetOf(s)->frameGeometry(), QGuiApplication::primaryScreen()->geometry());
     // One unit is as long across as up.
-    const QPointF origin = forms::ToQt(s.ToPixel(0, 0));
-    const QPointF corner = forms::ToQt(s.ToPixel(10, 10));
-    EXPECT_NEAR(corner.x() - origin.x(), origin.y() - corner.y(), 0.01);
+    const forms::Point2 origin = s.ToPixel(0, 0);
+    const forms::Point2 corner = s.ToPixel(10, 10);
+    EXPECT_NEAR(corner.x - origin.x, origin.y - corner.y, 0.01);
     EXPECT_NEAR(s.ScaleLeft(), -50, 1e-9);
     EXPECT_NEAR(s.ScaleTop(), 62.5, 1e-9);
     EXPECT_NEAR(s.ScaleHeight(), -125, 1e-9);
 
     s.HScroll2->SetValue(7);
-    s.Command1->click();
-    EXPECT_FALSE(s.isVisible());
-    EXPECT_TRUE(eisagogiki().isVisible());
-    eisagogiki().katoptra->click();
-    EXPECT_TRUE(s.isVisible());
+    s.Command1->Click();
+    EXPECT_FALSE(s.Visible());
+    EXPECT_TRUE(eisagogiki().Visible());
+    eisagogiki().katoptra->Click();
+    EXPECT_TRUE(s.Visible());
     EXPECT_EQ(s.HScroll2->Value(), 7);
     // Reopening draws over the kept picture: no clearing on that path.
     EXPECT_EQ(OfKind(drawn, forms::DrawOp::Kind::Cls).size(), 1u);
 }
 
 TEST(CompositeScreenDeathTest, EndEndsTheProgramWithCodeZero) {
-    EXPECT_EXIT(prosegisisferas().Command2->click(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(prosegisisferas().Command2->Click(), ::testing::ExitedWithCode(0), "");
 }

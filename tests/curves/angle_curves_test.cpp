@@ -120,7 +120,7 @@ TEST(AngleCurves, ThreeWindowsLaidOutFromTheDisplaySize) {
     const double tolerance = forms::TwipsPerPixel();
     const auto expectPlace = [&](const forms::Form& f, double left, double top, double width,
                                  double height) {
-        EXPECT_NEAR(f.Left(), left, tolerance) << f.windowTitle().toStdString();
+        EXPECT_NEAR(f.Left(), left, tolerance) << f.Caption().Utf8();
         EXPECT_NEAR(f.Top(), top, tolerance);
         EXPECT_NEAR(f.Width(), width, tolerance);
         EXPECT_NEAR(f.Height(), height, tolerance);
@@ -128,9 +128,9 @@ TEST(AngleCurves, ThreeWindowsLaidOutFromTheDisplaySize) {
     expectPlace(simianaklasis(), 0, 0, w / 1.8, h / 1.2);
     expectPlace(parastasi(), w / 1.8, 0, h / 3, h / 3);
     expectPlace(etiketa(), w / 1.8, h / 3, w - w / 1.8, 2 * h / 3);
-    EXPECT_TRUE(simianaklasis().isVisible());
-    EXPECT_TRUE(parastasi().isVisible());
-    EXPECT_TRUE(etiketa().isVisible());
+    EXPECT_TRUE(simianaklasis().Visible());
+    EXPECT_TRUE(parastasi().Visible());
+    EXPECT_TRUE(etiketa().Visible());
 }
 
 TEST(AngleCurves, LegendAndTracingLines) {

@@ -7,6 +7,7 @@
 #include "geometry/scene.h"
 #include "tests/support/recording.h"
 #include "tests/support/start_values.h"
+#include "tests/support/widgets.h"
 
 #include <QTest>
 #include <algorithm>
@@ -16,26 +17,26 @@ namespace {
 
 TEST(CurvesScreen, HowManyPointsShowsTheCurvesWithItsTwoWindows) {
     OpenCurvesWithStartValues();
-    EXPECT_TRUE(simianaklasis().isVisible());
-    EXPECT_TRUE(parastasi().isVisible());
-    EXPECT_TRUE(etiketa().isVisible());
+    EXPECT_TRUE(simianaklasis().Visible());
+    EXPECT_TRUE(parastasi().Visible());
+    EXPECT_TRUE(etiketa().Visible());
     EXPECT_EQ(geometry::TheScene().curveLast, 271);
-    EXPECT_EQ(simianaklasis().Command2->text(), "Total number of point");
+    EXPECT_EQ(simianaklasis().Command2->Caption().Utf8(), "Total number of point");
 }
 
 TEST(CurvesScreen, TotalNumberOfPointOpensTheMirrorWithTheDiagramBesideIt) {
     OpenCurvesWithStartValues();
-    simianaklasis().Command2->click();
+    simianaklasis().Command2->Click();
     Anaklasis& mirror = anaklasis();
-    EXPECT_TRUE(mirror.isVisible());
-    EXPECT_FALSE(simianaklasis().isVisible());
-    EXPECT_TRUE(parastasi().isVisible());
-    EXPECT_TRUE(etiketa().isVisible());
+    EXPECT_TRUE(mirror.Visible());
+    EXPECT_FALSE(simianaklasis().Visible());
+    EXPECT_TRUE(parastasi().Visible());
+    EXPECT_TRUE(etiketa().Visible());
     EXPECT_FALSE(parastasi().Line3.Visible());
     EXPECT_NEAR(parastasi().Left(), mirror.Width(), forms::TwipsPerPixel());
     EXPECT_NEAR(etiketa().Left(), mirror.Width(), forms::TwipsPerPixel());
-    EXPECT_FALSE(simianaklasis().Shape2->isVisibleTo(&simianaklasis()));
-    EXPECT_FALSE(simianaklasis().Shape3->isVisibleTo(&simianaklasis()));
+    EXPECT_FALSE(simianaklasis().Shape2->Visible());
+    EXPECT_FALSE(simianaklasis().Shape3->Visible());
     EXPECT_EQ(geometry::TheScene().pointCount, 2);
 }
 
@@ -58,25 +59,25 @@ void ExpectFreshSmallWindow(const forms::DrawRecording& ops) {
         EXPECT_FALSE(line->Visible());
         EXPECT_EQ(line->BorderWidth(), 1);
     }
-    EXPECT_FALSE(simianaklasis().Shape2->isVisibleTo(&simianaklasis()));
-    EXPECT_FALSE(simianaklasis().Shape3->isVisibleTo(&simianaklasis()));
+    EXPECT_FALSE(simianaklasis().Shape2->Visible());
+    EXPECT_FALSE(simianaklasis().Shape3->Visible());
 }
 
 TEST(CurvesScreen, SmallWindowStartsAfreshAfterTheMirrorScreenAndATrace) {
     OpenMirror(90, 90, 60);
     {
         Recording back({&parastasi()});
-        QTest::mouseClick(anaklasis().Command1, Qt::LeftButton); // BACK
+        QTest::mouseClick(WidgetOf(anaklasis().Command1), Qt::LeftButton); // BACK
         ExpectFreshSmallWindow(back.ops);
     }
     forms::FramePauseMilliseconds = 0;
     forms::SetMessageBoxHandler([](const forms::Text&) {});
-    QTest::mouseClick(simianaklasis().Command5, Qt::LeftButton); // FOLLOW THE CURVES
+    QTest::mouseClick(WidgetOf(simianaklasis().Command5), Qt::LeftButton); // FOLLOW THE CURVES
     forms::RunFramesUntilIdle();
     forms::SetMessageBoxHandler({});
-    QTest::mouseClick(simianaklasis().Command3, Qt::LeftButton); // BACK
+    QTest::mouseClick(WidgetOf(simianaklasis().Command3), Qt::LeftButton); // BACK
     Recording again({&parastasi()});
-    QTest::mouseClick(eisagogiki().Command1, Qt::LeftButton); // How many points
+    QTest::mouseClick(WidgetOf(eisagogiki().Command1), Qt::LeftButton); // How many points
     ExpectFreshSmallWindow(again.ops);
 }
 
@@ -90,7 +91,7 @@ TEST(CurvesScreen, TracingLinesRestAt80DegreesWhereThatIsASample) {
     const Case cases[] = {{135, true}, {80, true}, {180, true}, {79, false}, {10, false}};
     for (const Case& c : cases) {
         OpenMirror(70, 50, c.initialAngle);
-        QTest::mouseClick(anaklasis().Command1, Qt::LeftButton); // BACK
+        QTest::mouseClick(WidgetOf(anaklasis().Command1), Qt::LeftButton); // BACK
         Parastasi& diagram = parastasi();
         for (const forms::LineControl* line : {&diagram.Line1, &diagram.Line2, &diagram.Line3})
             EXPECT_EQ(line->Visible(), c.shown) << c.initialAngle;
@@ -100,18 +101,18 @@ TEST(CurvesScreen, TracingLinesRestAt80DegreesWhereThatIsASample) {
 // The legend and the drawing window accompany the curves screen and leave with it.
 TEST(CurvesScreen, BackHidesTheDrawingWindowAndTheLegend) {
     OpenCurvesWithStartValues();
-    simianaklasis().Command3->click();
-    EXPECT_FALSE(simianaklasis().isVisible());
-    EXPECT_FALSE(parastasi().isVisible());
-    EXPECT_FALSE(etiketa().isVisible());
-    EXPECT_TRUE(eisagogiki().isVisible());
+    simianaklasis().Command3->Click();
+    EXPECT_FALSE(simianaklasis().Visible());
+    EXPECT_FALSE(parastasi().Visible());
+    EXPECT_FALSE(etiketa().Visible());
+    EXPECT_TRUE(eisagogiki().Visible());
 }
 
 TEST(CurvesScreenDeathTest, EndEndsTheProgram) {
     EXPECT_EXIT(
         {
             OpenCurvesWithStartValues();
-            simianaklasis().Command4->click();
+            simianaklasis().Command4->Click();
         },
         ::testing::ExitedWithCode(0), "");
 }

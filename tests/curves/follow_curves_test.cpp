@@ -6,8 +6,8 @@
 #include "geometry/scene.h"
 #include "tests/support/recording.h"
 #include "tests/support/start_values.h"
+#include "tests/support/widgets.h"
 
-#include <QPushButton>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -40,7 +40,7 @@ class FollowTheCurves : public ::testing::Test {
     void TearDown() override { forms::SetMessageBoxHandler({}); }
 
     void Follow() {
-        QTest::mouseClick(simianaklasis().Command5, Qt::LeftButton);
+        QTest::mouseClick(WidgetOf(simianaklasis().Command5), Qt::LeftButton);
         forms::RunFramesUntilIdle();
     }
 
@@ -93,7 +93,7 @@ TEST_F(FollowTheCurves, ReportsExactlyTheStoredReflectionPoints) {
     for (const Arrangement& setUp : arrangements) {
         SCOPED_TRACE(setUp.allagigonias);
         OpenMirror(setUp.protosimio, setUp.deyterosimio, setUp.allagigonias);
-        QTest::mouseClick(anaklasis().Command1, Qt::LeftButton); // BACK
+        QTest::mouseClick(WidgetOf(anaklasis().Command1), Qt::LeftButton); // BACK
         crossings.clear();
         Follow();
         const std::vector<QString> angles = AnglesIn(crossings);
@@ -116,9 +116,9 @@ TEST_F(FollowTheCurves, BothLinesWidenAtACrossingAndNarrowAfterwards) {
 TEST_F(FollowTheCurves, HidesTheMarkersAndTheDrawingWindowAtTheEnd) {
     Follow();
     Simianaklasis& curves = simianaklasis();
-    EXPECT_FALSE(curves.Shape2->isVisibleTo(&curves));
-    EXPECT_FALSE(curves.Shape3->isVisibleTo(&curves));
-    EXPECT_FALSE(parastasi().isVisible());
+    EXPECT_FALSE(curves.Shape2->Visible());
+    EXPECT_FALSE(curves.Shape3->Visible());
+    EXPECT_FALSE(parastasi().Visible());
     EXPECT_FALSE(parastasi().Line1.Visible());
     EXPECT_FALSE(parastasi().Line2.Visible());
     EXPECT_FALSE(parastasi().Line3.Visible());
@@ -132,8 +132,8 @@ TEST_F(FollowTheCurves, LastSampleShowsItsPointAndItsAngle) {
     const Scene& s = geometry::TheScene();
     const int last = s.curveLast;
     Simianaklasis& curves = simianaklasis();
-    const double height = curves.ToUser({0, 0}).y -
-                          curves.ToUser({0, static_cast<double>(curves.Shape2->height())}).y;
+    const double height =
+        curves.ToUser({0, 0}).y - curves.ToUser({0, curves.Shape2->PixelPlace().height}).y;
     const double unitsPerPixel = 1 / curves.PixelsPerUnitX();
     EXPECT_NEAR(curves.PlaceOf(*curves.Shape2).x, s.curveTheta[last], unitsPerPixel);
     EXPECT_NEAR(curves.PlaceOf(*curves.Shape2).y, s.curveA[last] + height / 2, height / 10);

@@ -4,6 +4,7 @@
 #include "forms/screen_metrics.h"
 #include "tests/support/close_screen.h"
 #include "tests/support/test_form.h"
+#include "tests/support/widgets.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -25,13 +26,13 @@
 namespace {
 
 struct Heading {
-    std::function<QLabel*()> label;
+    std::function<forms::Label*()> label;
     const char* caption;
     double pointSize;
 };
 
 struct TextBox {
-    std::function<QPlainTextEdit*()> box;
+    std::function<forms::TextBox*()> box;
     const char* text;
 };
 
@@ -128,7 +129,7 @@ class Explanations : public ::testing::TestWithParam<ExplanationScreen> {
     forms::Form& Open() {
         GetParam().open();
         forms::Form& screen = GetParam().screen();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&screen));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(screen)));
         return screen;
     }
 
@@ -136,9 +137,10 @@ class Explanations : public ::testing::TestWithParam<ExplanationScreen> {
 
     static void ExpectAtTheCornerWithNineTenthsOfTheDisplay(const forms::Form& screen) {
         const QRect display = QGuiApplication::primaryScreen()->geometry();
-        EXPECT_EQ(screen.frameGeometry().topLeft(), display.topLeft());
-        EXPECT_NEAR(screen.frameGeometry().width(), 0.9 * display.width(), 1);
-        EXPECT_NEAR(screen.frameGeometry().height(), 0.9 * display.height(), 1);
+        const QRect outer = WidgetOf(screen)->frameGeometry();
+        EXPECT_EQ(outer.topLeft(), display.topLeft());
+        EXPECT_NEAR(outer.width(), 0.9 * display.width(), 1);
+        EXPECT_NEAR(outer.height(), 0.9 * display.height(), 1);
         const double pixel = forms::ToTwips(1);
         EXPECT_NEAR(screen.Width(), 0.9 * forms::Screen::Width(), pixel);
         EXPECT_NEAR(screen.Height(), 0.9 * forms::Screen::Height(), pixel);
@@ -146,14 +148,14 @@ class Explanations : public ::testing::TestWithParam<ExplanationScreen> {
 
     static void ExpectEveryTextAsWritten() {
         for (const TextBox& box : GetParam().boxes)
-            EXPECT_EQ(box.box()->toPlainText(), QString::fromUtf8(box.text));
+            EXPECT_EQ(WidgetOf(box.box())->toPlainText(), QString::fromUtf8(box.text));
     }
 };
 
 TEST_P(Explanations, OpensAtTheTopLeftCornerWithNineTenthsOfTheDisplay) {
     forms::Form& screen = Open();
-    EXPECT_TRUE(screen.isVisible());
-    EXPECT_EQ(screen.windowTitle(), "EXPLANATIONS");
+    EXPECT_TRUE(screen.Visible());
+    EXPECT_EQ(screen.Caption().Utf8(), "EXPLANATIONS");
     ExpectAtTheCornerWithNineTenthsOfTheDisplay(screen);
 }
 
@@ -165,7 +167,7 @@ TEST_P(Explanations, EveryTextBoxHoldsItsTextExactly) {
 TEST_P(Explanations, HeadingsAreBoldTimesAndEachTextSitsBelowTheOneBefore) {
     forms::Form& screen = Open();
     for (const Heading& heading : GetParam().headings) {
-        QLabel* label = heading.label();
+        const QLabel* label = WidgetOf(heading.label());
         EXPECT_EQ(label->text(), heading.caption);
         EXPECT_EQ(label->font().family(), "Times New Roman");
         EXPECT_DOUBLE_EQ(label->font().pointSizeF(), heading.pointSize);
@@ -173,9 +175,9 @@ TEST_P(Explanations, HeadingsAreBoldTimesAndEachTextSitsBelowTheOneBefore) {
     }
     int previousBottom = -1;
     for (const TextBox& box : GetParam().boxes) {
-        const QRect place = box.box()->geometry();
+        const QRect place = WidgetOf(box.box())->geometry();
         EXPECT_GE(place.top(), previousBottom - 1);
-        EXPECT_TRUE(screen.rect().contains(place));
+        EXPECT_TRUE(WidgetOf(screen)->rect().contains(place));
         previousBottom = place.bottom();
     }
 }
@@ -183,7 +185,7 @@ TEST_P(Explanations, HeadingsAreBoldTimesAndEachTextSitsBelowTheOneBefore) {
 TEST_P(Explanations, TextBoxesAreLockedAndWrapAtTheirWidth) {
     Open();
     for (const TextBox& box : GetParam().boxes) {
-        QPlainTextEdit* edit = box.box();
+        QPlainTextEdit* edit = WidgetOf(box.box());
         EXPECT_TRUE(edit->isReadOnly());
         EXPECT_EQ(edit->lineWrapMode(), QPlainTextEdit::WidgetWidth);
         EXPECT_FALSE(edit->horizontalScrollBar()->isVisible());
@@ -197,10 +199,10 @@ TEST_P(Explanations, TextBoxesAreLockedAndWrapAtTheirWidth) {
 
 TEST_P(Explanations, OpeningAgainWhileOpenResetsPlaceSizeAndTexts) {
     forms::Form& screen = Open();
-    screen.move(150, 120);
-    screen.resize(300, 200);
+    WidgetOf(screen)->move(150, 120);
+    WidgetOf(screen)->resize(300, 200);
     for (const TextBox& box : GetParam().boxes)
-        box.box()->setPlainText("scribbled over");
+        WidgetOf(box.box())->setPlainText("scribbled over");
 
     GetParam().open();
     EXPECT_EQ(&GetParam().screen(), &screen) << "the open screen is reused, not rebuilt";
@@ -209,13 +211,13 @@ TEST_P(Explanations, OpeningAgainWhileOpenResetsPlaceSizeAndTexts) {
 }
 
 TEST_P(Explanations, OpeningAfterTheCloseBoxShowsTheScreenAfresh) {
-    QPointer<forms::Form> first = &Open();
+    QPointer<forms::FormWindow> first = WidgetOf(Open());
     first->resize(300, 200);
     CloseAndDelete(*first);
     ASSERT_TRUE(first.isNull());
 
     forms::Form& again = Open();
-    EXPECT_TRUE(again.isVisible());
+    EXPECT_TRUE(again.Visible());
     ExpectAtTheCornerWithNineTenthsOfTheDisplay(again);
     ExpectEveryTextAsWritten();
 }
@@ -224,29 +226,30 @@ TEST_P(Explanations, OpeningAfterTheCloseBoxShowsTheScreenAfresh) {
 // explanation screen takes nothing away from the other windows.
 TEST_P(Explanations, AnotherScreenStaysUsableWhileItIsOpen) {
     TestForm mainScreen(400, 300);
-    auto* button = new QPushButton("press", &mainScreen);
+    QWidget& mainWindow = *WidgetOf(mainScreen);
+    auto* button = new QPushButton("press", &mainWindow);
     button->setGeometry(300, 250, 80, 30);
     int presses = 0;
     QObject::connect(button, &QPushButton::clicked, [&] { ++presses; });
-    mainScreen.move(800, 600);
-    mainScreen.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainScreen));
+    mainWindow.move(800, 600);
+    mainWindow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
 
     forms::Form& screen = Open();
-    EXPECT_FALSE(screen.isModal());
+    EXPECT_FALSE(WidgetOf(screen)->isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_TRUE(mainScreen.isEnabled());
+    EXPECT_TRUE(mainWindow.isEnabled());
 
     // Through the window, so that a modal screen would block the press as a user's would be.
-    const QPoint centre = button->mapTo(&mainScreen, button->rect().center());
-    QTest::mouseClick(mainScreen.windowHandle(), Qt::LeftButton, {}, centre);
+    const QPoint centre = button->mapTo(&mainWindow, button->rect().center());
+    QTest::mouseClick(mainWindow.windowHandle(), Qt::LeftButton, {}, centre);
     EXPECT_EQ(presses, 1);
-    EXPECT_TRUE(screen.isVisible());
+    EXPECT_TRUE(screen.Visible());
 }
 
 // Without a window manager there is no close box: the keyboard closes the screen.
 TEST_P(Explanations, EscClosesTheScreen) {
-    QPointer<forms::Form> screen = &Open();
+    QPointer<forms::FormWindow> screen = WidgetOf(Open());
     ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_TRUE(screen.isNull() || !screen->isVisible());
@@ -254,7 +257,7 @@ TEST_P(Explanations, EscClosesTheScreen) {
 
 TEST_P(Explanations, CtrlCCopiesTheTextSelectedWithTheMouse) {
     Open();
-    QPlainTextEdit* edit = GetParam().boxes.front().box();
+    QPlainTextEdit* edit = WidgetOf(GetParam().boxes.front().box());
     QWidget* page = edit->viewport();
     const int firstLine = edit->fontMetrics().height() / 2 + 2;
     const QPoint from(2, firstLine), to(page->width() / 2, firstLine);

@@ -10,6 +10,7 @@
 #include "mirror/tomes.h"
 #include "tests/support/recording.h"
 #include "tests/support/start_values.h"
+#include "tests/support/widgets.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -74,8 +75,9 @@ class Layout : public ::testing::TestWithParam<bool> {
     // it shows. Other controls are taken whole. Shapes and lines are pictures, not controls.
     static std::vector<Box> Controls(forms::Form& screen) {
         std::vector<Box> controls;
-        for (QWidget* child : screen.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!child->isVisibleTo(&screen) || child->isWindow())
+        const QWidget& window = *WidgetOf(screen);
+        for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isVisibleTo(&window) || child->isWindow())
                 continue;
             const QString name = child->metaObject()->className() + QString(" ") +
                                  child->accessibleName() + child->property("text").toString();
@@ -95,17 +97,17 @@ class Layout : public ::testing::TestWithParam<bool> {
     }
 
     void ExpectNothingCovered(forms::Form& screen) {
-        ASSERT_TRUE(screen.isVisible()) << screen.windowTitle().toStdString();
-        const QRectF client(QPointF(0, 0), QSizeF(screen.size()));
+        const std::string title = screen.Caption().Utf8();
+        ASSERT_TRUE(screen.Visible()) << title;
+        const QRectF client(QPointF(0, 0), QSizeF(WidgetOf(screen)->size()));
         const std::vector<Box> captions = Captions(screen);
         const std::vector<Box> controls = Controls(screen);
         const auto expectApart = [&](const Box& a, const Box& b) {
             const QRectF common = a.rect.intersected(b.rect).intersected(client);
             // Controls designed edge to edge may share a pixel after rounding.
             EXPECT_TRUE(common.width() <= 1 || common.height() <= 1)
-                << screen.windowTitle().toStdString() << ": \"" << a.what.toStdString()
-                << "\" covers \"" << b.what.toStdString() << "\" by " << common.width() << "x"
-                << common.height();
+                << title << ": \"" << a.what.toStdString() << "\" covers \"" << b.what.toStdString()
+                << "\" by " << common.width() << "x" << common.height();
         };
         for (std::size_t i = 0; i < captions.size(); ++i) {
             for (const Box& control : controls)
@@ -128,17 +130,18 @@ class Layout : public ::testing::TestWithParam<bool> {
     }
 
     static std::optional<Box> FocusRing(forms::Form& screen) {
+        const QWidget& window = *WidgetOf(screen);
         const auto* ring =
-            screen.findChild<QWidget*>(forms::kFocusRingName, Qt::FindDirectChildrenOnly);
-        if (!ring || !ring->isVisibleTo(&screen))
+            window.findChild<QWidget*>(forms::kFocusRingName, Qt::FindDirectChildrenOnly);
+        if (!ring || !ring->isVisibleTo(&window))
             return std::nullopt;
-        return Box{"focus ring", QRectF(ring->geometry()), screen.focusWidget()};
+        return Box{"focus ring", QRectF(ring->geometry()), window.focusWidget()};
     }
 
     // In the projector look the control that has the keyboard when a screen opens wears the ring.
     void ExpectRingOnProjector(forms::Form& screen) {
-        QApplication::setActiveWindow(&screen);
-        EXPECT_EQ(FocusRing(screen).has_value(), GetParam()) << screen.windowTitle().toStdString();
+        QApplication::setActiveWindow(WidgetOf(screen));
+        EXPECT_EQ(FocusRing(screen).has_value(), GetParam()) << screen.Caption().Utf8();
     }
 
     std::map<forms::Form*, forms::DrawRecording> drawn_;
@@ -149,9 +152,9 @@ TEST_P(Layout, Introduction) {
     ExpectRingOnProjector(eisagogiki());
     ExpectNothingCovered(eisagogiki());
     // The ring on each control in turn, as Tab moves it.
-    for (QPushButton* control :
+    for (const forms::CommandButton* control :
          {eisagogiki().Command1, eisagogiki().Command2, eisagogiki().katoptra}) {
-        control->setFocus(Qt::TabFocusReason);
+        WidgetOf(control)->setFocus(Qt::TabFocusReason);
         ExpectNothingCovered(eisagogiki());
     }
 }
@@ -165,8 +168,8 @@ TEST_P(Layout, CurvesScreenWithItsWindows) {
 TEST_P(Layout, ConcaveMirrorWithTheSchoolTheoryAndTheZoomWindow) {
     OpenMirror(70, 50, 135);
     Anaklasis& mirror = anaklasis();
-    QTest::mouseClick(mirror.Check1, Qt::LeftButton);
-    QTest::mouseClick(mirror.Check2, Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(mirror.Check1), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(mirror.Check2), Qt::LeftButton);
     ExpectNothingCovered(mirror);
     ExpectNothingCovered(tomes());
     ExpectNothingCovered(etiketa());
@@ -175,7 +178,7 @@ TEST_P(Layout, ConcaveMirrorWithTheSchoolTheoryAndTheZoomWindow) {
 // The caption about Space and Esc, frame after frame of both animations.
 TEST_P(Layout, AnimationsWithTheCaptionAboutTheirKeys) {
     forms::FramePauseMilliseconds = 0;
-    const auto expectDuring = [this](QPushButton& start, forms::Form& screen) {
+    const auto expectDuring = [this](forms::CommandButton& start, forms::Form& screen) {
         int framesWithCaption = 0;
         QTimer everyFrame;
         everyFrame.callOnTimeout([&] {
@@ -187,9 +190,9 @@ TEST_P(Layout, AnimationsWithTheCaptionAboutTheirKeys) {
             });
         });
         everyFrame.start(0);
-        start.click();
+        start.Click();
         forms::RunFramesUntilIdle();
-        EXPECT_GT(framesWithCaption, 100) << screen.windowTitle().toStdString();
+        EXPECT_GT(framesWithCaption, 100) << screen.Caption().Utf8();
     };
     OpenMirror(70, 50, 135);
     expectDuring(*anaklasis().Command4, anaklasis());
@@ -199,17 +202,19 @@ TEST_P(Layout, AnimationsWithTheCaptionAboutTheirKeys) {
 
 TEST_P(Layout, CompositeMirrorWithRaysAndParabolas) {
     eisagogiki().Show();
-    QTest::mouseClick(eisagogiki().katoptra, Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(eisagogiki().katoptra), Qt::LeftButton);
     Prosegisisferas& composite = prosegisisferas();
     ExpectRingOnProjector(composite);
     ExpectNothingCovered(composite); // the ring on the INITIAL ANGLE's bar
     composite.HScroll3->SetValue(10);
-    QTest::mouseClick(composite.zeropoint[Prosegisisferas::kFirstMirrorBox], Qt::LeftButton);
-    QTest::mouseClick(composite.Check1, Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(composite.zeropoint[Prosegisisferas::kFirstMirrorBox]),
+                      Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(composite.Check1), Qt::LeftButton);
     ExpectNothingCovered(composite);
 
     // The heading of the mirror check boxes stands right beside the first of them.
-    const QRect firstBox = composite.zeropoint[Prosegisisferas::kFirstMirrorBox]->geometry();
+    const QRect firstBox =
+        WidgetOf(composite.zeropoint[Prosegisisferas::kFirstMirrorBox])->geometry();
     const std::vector<Box> captions = Captions(composite);
     const auto heading = std::find_if(captions.begin(), captions.end(), [](const Box& c) {
         return c.what == forms::ToQt(Prosegisisferas::tr("Show incident and"));
@@ -267,16 +272,17 @@ bool HasBlackBlock(const QImage& image) {
 // its control, and the display shows it all: every control's text, no black hole. Also run with
 // QT_SCALE_FACTOR 2 and 0.5, where a screen laid out for the wrong size runs off the display.
 void ExpectWholeOnTheDisplay(forms::Form& screen) {
-    const std::string title = screen.windowTitle().toStdString();
-    EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(screen.frameGeometry()))
+    const std::string title = screen.Caption().Utf8();
+    QWidget& window = *WidgetOf(screen);
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(window.frameGeometry()))
         << title;
-    const QImage shown = OnDisplay(screen);
+    const QImage shown = OnDisplay(window);
     EXPECT_FALSE(HasBlackBlock(shown)) << title;
-    for (QWidget* child : screen.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!child->isVisibleTo(&screen) || child->isWindow())
+    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isVisibleTo(&window) || child->isWindow())
             continue;
         const QString text = child->property("text").toString();
-        EXPECT_TRUE(screen.rect().contains(child->geometry()))
+        EXPECT_TRUE(window.rect().contains(child->geometry()))
             << title << ": " << text.toStdString();
         if (text.trimmed().isEmpty() || qobject_cast<QAbstractSlider*>(child))
             continue;
@@ -295,17 +301,17 @@ TEST_P(Layout, EveryScreenWholeOnTheDisplay) {
     eisagogiki().Show();
     ExpectWholeOnTheDisplay(eisagogiki());
     OpenMirror(70, 50, 135);
-    QTest::mouseClick(anaklasis().Check1, Qt::LeftButton);
-    QTest::mouseClick(anaklasis().Check2, Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(anaklasis().Check1), Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(anaklasis().Check2), Qt::LeftButton);
     for (forms::Form* screen :
          std::initializer_list<forms::Form*>{&anaklasis(), &tomes(), &etiketa()})
         ExpectWholeOnTheDisplay(*screen);
     OpenCurvesWithStartValues();
     ExpectWholeOnTheDisplay(simianaklasis());
     eisagogiki().Show();
-    QTest::mouseClick(eisagogiki().katoptra, Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(eisagogiki().katoptra), Qt::LeftButton);
     prosegisisferas().HScroll3->SetValue(10);
-    QTest::mouseClick(prosegisisferas().Check1, Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(prosegisisferas().Check1), Qt::LeftButton);
     ExpectWholeOnTheDisplay(prosegisisferas());
 }
 

@@ -3,12 +3,14 @@
 #include "forms/animation.h"
 #include "forms/frame_clock.h"
 #include "forms/message_box.h"
+#include "forms/qt/form_window.h"
 #include "introduction/eisagogiki.h"
 #include "mirror/anaklasis.h"
 #include "mirror/tomes.h"
 #include "tests/random_user/navigation_model.h"
 #include "tests/random_user/shown_screens.h"
 #include "tests/support/user_input.h"
+#include "tests/support/widgets.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -34,49 +36,56 @@ constexpr unsigned kSeed = 20261212;
 constexpr int kSteps = 5000;
 constexpr auto kLongestStep = std::chrono::seconds(60);
 
+// The screen whose window the widget is in.
+const forms::Form* FormOf(const QWidget* widget) { return forms::qt::FormOf(widget->window()); }
+
+bool Shows(const QAbstractButton* b, const forms::Control* control) {
+    return b == WidgetOf(control);
+}
+
 bool IsEndButton(const QAbstractButton* b) {
-    QWidget* w = b->window();
-    if (auto* s = dynamic_cast<Eisagogiki*>(w))
-        return b == s->Command2;
-    if (auto* s = dynamic_cast<Simianaklasis*>(w))
-        return b == s->Command4;
-    if (auto* s = dynamic_cast<Anaklasis*>(w))
-        return b == s->Command2;
-    if (auto* s = dynamic_cast<Prosegisisferas*>(w))
-        return b == s->Command2;
+    const forms::Form* w = FormOf(b);
+    if (auto* s = dynamic_cast<const Eisagogiki*>(w))
+        return Shows(b, s->Command2);
+    if (auto* s = dynamic_cast<const Simianaklasis*>(w))
+        return Shows(b, s->Command4);
+    if (auto* s = dynamic_cast<const Anaklasis*>(w))
+        return Shows(b, s->Command2);
+    if (auto* s = dynamic_cast<const Prosegisisferas*>(w))
+        return Shows(b, s->Command2);
     return false;
 }
 
 Command CommandOf(const QAbstractButton* b) {
-    QWidget* w = b->window();
-    if (auto* s = dynamic_cast<Eisagogiki*>(w))
-        return b == s->Command1   ? Command::HowManyPoints
-               : b == s->katoptra ? Command::CompositeMirror
-                                  : Command::Nothing;
-    if (auto* s = dynamic_cast<Simianaklasis*>(w))
-        return b == s->Command2   ? Command::TotalNumberOfPoint
-               : b == s->Command1 ? Command::AnimatedSolution
-               : b == s->Command5 ? Command::FollowTheCurves
-               : b == s->Command3 ? Command::CurvesBack
-                                  : Command::Nothing;
-    if (auto* s = dynamic_cast<Anaklasis*>(w))
-        return b == s->Command1   ? Command::MirrorBack
-               : b == s->Command3 ? Command::MirrorExplanations
-               : b == s->Command4 ? Command::AnimatedSolution
-               : b == s->Check1   ? Command::SchoolTheoryToggled
-               : b == s->Check2   ? Command::BunchToggled
-                                  : Command::Nothing;
-    if (auto* s = dynamic_cast<Prosegisisferas*>(w))
-        return b == s->Command1   ? Command::CompositeIntroduction
-               : b == s->Command3 ? Command::CompositeExplanations
-                                  : Command::Nothing;
+    const forms::Form* w = FormOf(b);
+    if (auto* s = dynamic_cast<const Eisagogiki*>(w))
+        return Shows(b, s->Command1)   ? Command::HowManyPoints
+               : Shows(b, s->katoptra) ? Command::CompositeMirror
+                                       : Command::Nothing;
+    if (auto* s = dynamic_cast<const Simianaklasis*>(w))
+        return Shows(b, s->Command2)   ? Command::TotalNumberOfPoint
+               : Shows(b, s->Command1) ? Command::AnimatedSolution
+               : Shows(b, s->Command5) ? Command::FollowTheCurves
+               : Shows(b, s->Command3) ? Command::CurvesBack
+                                       : Command::Nothing;
+    if (auto* s = dynamic_cast<const Anaklasis*>(w))
+        return Shows(b, s->Command1)   ? Command::MirrorBack
+               : Shows(b, s->Command3) ? Command::MirrorExplanations
+               : Shows(b, s->Command4) ? Command::AnimatedSolution
+               : Shows(b, s->Check1)   ? Command::SchoolTheoryToggled
+               : Shows(b, s->Check2)   ? Command::BunchToggled
+                                       : Command::Nothing;
+    if (auto* s = dynamic_cast<const Prosegisisferas*>(w))
+        return Shows(b, s->Command1)   ? Command::CompositeIntroduction
+               : Shows(b, s->Command3) ? Command::CompositeExplanations
+                                       : Command::Nothing;
     return Command::Nothing;
 }
 
 Command CommandOfMoved(const QScrollBar& bar) {
-    if (dynamic_cast<Anaklasis*>(bar.window()))
+    if (dynamic_cast<const Anaklasis*>(FormOf(&bar)))
         return Command::MirrorBarMoved;
-    if (dynamic_cast<Tomes*>(bar.window()))
+    if (dynamic_cast<const Tomes*>(FormOf(&bar)))
         return Command::ZoomBarMoved;
     return Command::Nothing;
 }

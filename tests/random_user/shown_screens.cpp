@@ -6,6 +6,7 @@
 #include "curves/simianaklasis.h"
 #include "explain/explananaklasis.h"
 #include "explain/sxoliasferas.h"
+#include "forms/qt/form_window.h"
 #include "introduction/eisagogiki.h"
 #include "mirror/anaklasis.h"
 #include "mirror/tomes.h"
@@ -15,23 +16,24 @@
 using navigation::Screen;
 
 std::optional<Screen> ScreenOf(QWidget* window) {
-    if (dynamic_cast<Eisagogiki*>(window))
+    const forms::Form* form = forms::qt::FormOf(window);
+    if (dynamic_cast<const Eisagogiki*>(form))
         return Screen::Introduction;
-    if (dynamic_cast<Simianaklasis*>(window))
+    if (dynamic_cast<const Simianaklasis*>(form))
         return Screen::Curves;
-    if (dynamic_cast<Parastasi*>(window))
+    if (dynamic_cast<const Parastasi*>(form))
         return Screen::Drawing;
-    if (dynamic_cast<Etiketa*>(window))
+    if (dynamic_cast<const Etiketa*>(form))
         return Screen::Legend;
-    if (dynamic_cast<Anaklasis*>(window))
+    if (dynamic_cast<const Anaklasis*>(form))
         return Screen::Mirror;
-    if (dynamic_cast<Tomes*>(window))
+    if (dynamic_cast<const Tomes*>(form))
         return Screen::Zoom;
-    if (dynamic_cast<Prosegisisferas*>(window))
+    if (dynamic_cast<const Prosegisisferas*>(form))
         return Screen::Composite;
-    if (dynamic_cast<Sxoliasferas*>(window))
+    if (dynamic_cast<const Sxoliasferas*>(form))
         return Screen::CompositeExplanations;
-    if (dynamic_cast<Explananaklasis*>(window))
+    if (dynamic_cast<const Explananaklasis*>(form))
         return Screen::MirrorExplanations;
     return std::nullopt;
 }

@@ -7,12 +7,14 @@
 #include "curves/etiketa.h"
 #include "curves/simianaklasis.h"
 #include "explain/explananaklasis.h"
+#include "forms/qt/qt_types.h"
 #include "forms/stage.h"
 #include "forms/title_strip.h"
 #include "introduction/eisagogiki.h"
 #include "mirror/anaklasis.h"
 #include "tests/e2e/desktop.h"
 #include "tests/support/user_input.h"
+#include "tests/support/widgets.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -69,14 +71,14 @@ void Press(Qt::Key key) { QTest::keyClick(Stage().windowHandle(), key); }
 
 forms::TitleStrip* StripOf(const forms::Form& form) {
     for (auto* strip : Stage().findChildren<forms::TitleStrip*>(Qt::FindDirectChildrenOnly))
-        if (strip->OwnForm() == &form && strip->isVisible())
+        if (strip->OwnForm() == WidgetOf(form) && strip->isVisible())
             return strip;
     return nullptr;
 }
 
 QAbstractButton& CloseButtonOf(const forms::Form& form) {
     forms::TitleStrip* strip = StripOf(form);
-    EXPECT_NE(strip, nullptr) << form.windowTitle().toStdString() << " has no title strip";
+    EXPECT_NE(strip, nullptr) << form.Caption().Utf8() << " has no title strip";
     return *strip->findChild<QAbstractButton*>();
 }
 
@@ -91,11 +93,11 @@ struct Shown {
 std::vector<Shown> ShownForms() {
     std::vector<Shown> shown;
     for (QObject* part : Stage().children())
-        if (auto* form = qobject_cast<forms::Form*>(part); form && form->isVisible()) {
+        if (const forms::Form* form = forms::qt::FormOf(part); form && form->Visible()) {
             const forms::TitleStrip* strip = StripOf(*form);
-            shown.push_back({form->windowTitle(),
-                             strip ? form->geometry().united(strip->geometry()) : form->geometry(),
-                             strip != nullptr});
+            const QRect place = WidgetOf(form)->geometry();
+            shown.push_back({forms::ToQt(form->Caption()),
+                             strip ? place.united(strip->geometry()) : place, strip != nullptr});
         }
     return shown;
 }
@@ -175,28 +177,28 @@ void StartAtTheIntroduction() {
     anaklasis().Check2->SetValue(0);
     anaklasis().Check1->SetValue(0);
     for (QObject* part : Stage().children())
-        if (auto* form = qobject_cast<forms::Form*>(part))
+        if (forms::Form* form = forms::qt::FormOf(part))
             form->Hide();
     eisagogiki().Show();
-    ExpectKeyboardIn(eisagogiki());
+    ExpectKeyboardIn(*WidgetOf(eisagogiki()));
 }
 
-void OpenCurves() { Click(*eisagogiki().Command1); }
+void OpenCurves() { Click(*WidgetOf(eisagogiki().Command1)); }
 
 void OpenMirror() {
     OpenCurves();
-    Click(*simianaklasis().Command2);
+    Click(*WidgetOf(simianaklasis().Command2));
 }
 
 void OpenMirrorWithZoom() {
     OpenMirror();
-    Click(*anaklasis().Check1);
-    Click(*anaklasis().Check2);
+    Click(*WidgetOf(anaklasis().Check1));
+    Click(*WidgetOf(anaklasis().Check2));
 }
 
 void OpenMirrorExplanations() {
     OpenMirror();
-    Click(*anaklasis().Command3);
+    Click(*WidgetOf(anaklasis().Command3));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -239,18 +241,19 @@ TEST_P(ScreenOnTheStage, StandsAtItsDesignedRectangleAndHasTheKeyboard) {
 INSTANTIATE_TEST_SUITE_P(
     Screens, ScreenOnTheStage,
     ::testing::Values(Layout{"Introduction", [] {}, Introduction,
-                             []() -> QWidget& { return *eisagogiki().katoptra; }},
+                             []() -> QWidget& { return *WidgetOf(eisagogiki().katoptra); }},
                       Layout{"Curves", OpenCurves, e2e::curvesScreen,
-                             []() -> QWidget& { return *simianaklasis().Command2; }},
+                             []() -> QWidget& { return *WidgetOf(simianaklasis().Command2); }},
                       Layout{"Mirror", OpenMirror, e2e::mirrorScreen,
-                             []() -> QWidget& { return *anaklasis().protosimio; }},
+                             []() -> QWidget& { return *WidgetOf(anaklasis().protosimio); }},
                       Layout{"MirrorWithZoomWindow", OpenMirrorWithZoom,
                              e2e::mirrorScreenWithZoomWindow,
-                             []() -> QWidget& { return *anaklasis().Check2; }},
+                             []() -> QWidget& { return *WidgetOf(anaklasis().Check2); }},
                       Layout{"MirrorExplanations", OpenMirrorExplanations, MirrorWithExplanations,
-                             []() -> QWidget& { return EXPLANANAKLASIS(); }},
-                      Layout{"Composite", [] { Click(*eisagogiki().katoptra); }, Composite,
-                             []() -> QWidget& { return *prosegisisferas().HScroll1; }}),
+                             []() -> QWidget& { return *WidgetOf(EXPLANANAKLASIS()); }},
+                      Layout{"Composite", [] { Click(*WidgetOf(eisagogiki().katoptra)); },
+                             Composite,
+                             []() -> QWidget& { return *WidgetOf(prosegisisferas().HScroll1); }}),
     [](const auto& info) { return info.param.name; });
 
 // Tab goes round the controls of the screen in front, not into the screens behind or beside it.
@@ -260,7 +263,7 @@ TEST(KeyboardOnTheStage, TabStaysOnTheScreen) {
     for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab})
         for (int press = 0; press < 8; ++press) {
             Press(key);
-            ASSERT_TRUE(HasKeyboard(simianaklasis())) << "press " << press;
+            ASSERT_TRUE(HasKeyboard(*WidgetOf(simianaklasis()))) << "press " << press;
         }
 }
 
@@ -272,7 +275,7 @@ TEST(ClickOnTheStage, BringsTheScreenBehindToTheFront) {
     ASSERT_EQ(ShownForms().back().title, "LEGEND");
     ClickAt({5, Stage().height() - 5}); // the introduction, below the curves
     EXPECT_EQ(ShownForms().back().title, "INTRODUCTION");
-    ExpectKeyboardIn(eisagogiki());
+    ExpectKeyboardIn(*WidgetOf(eisagogiki()));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -293,21 +296,22 @@ TEST_P(TitleStripOnTheStage, StandsAboveItsFormAndDragsOnlyACompanion) {
     StartAtTheIntroduction();
     OpenCurves();
     forms::Form& form = GetParam().form();
+    const QWidget& window = *WidgetOf(form);
     forms::TitleStrip* strip = StripOf(form);
     ASSERT_NE(strip, nullptr);
     EXPECT_EQ(strip->geometry(),
-              QRect(form.x(), form.y() - strip->height(), form.width(), strip->height()));
-    EXPECT_EQ(strip->OwnForm()->windowTitle(), form.windowTitle());
+              QRect(window.x(), window.y() - strip->height(), window.width(), strip->height()));
+    EXPECT_EQ(strip->OwnForm()->windowTitle(), forms::ToQt(form.Caption()));
 
     const QPoint grip = strip->geometry().topLeft() + QPoint(40, strip->height() / 2);
     const QPoint by(-60, 50);
-    const QPoint before = form.pos();
+    const QPoint before = window.pos();
     QTest::mousePress(Stage().windowHandle(), Qt::LeftButton, {}, grip);
     QTest::mouseMove(Stage().windowHandle(), grip + by / 2);
     QTest::mouseMove(Stage().windowHandle(), grip + by);
     QTest::mouseRelease(Stage().windowHandle(), Qt::LeftButton, {}, grip + by);
-    EXPECT_EQ(form.pos(), GetParam().moves ? before + by : before);
-    EXPECT_EQ(strip->geometry().bottomLeft() + QPoint(0, 1), form.pos());
+    EXPECT_EQ(window.pos(), GetParam().moves ? before + by : before);
+    EXPECT_EQ(strip->geometry().bottomLeft() + QPoint(0, 1), window.pos());
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, TitleStripOnTheStage,
@@ -332,15 +336,15 @@ class ClosingExplanations : public ::testing::TestWithParam<Closing> {};
 TEST_P(ClosingExplanations, GivesTheKeyboardBackToTheMirror) {
     StartAtTheIntroduction();
     OpenMirror();
-    ExpectKeyboardIn(*anaklasis().protosimio);
+    ExpectKeyboardIn(*WidgetOf(anaklasis().protosimio));
     Press(Qt::Key_F1);
-    const QPointer<Explananaklasis> explanations = &EXPLANANAKLASIS();
+    const QPointer<forms::FormWindow> explanations = WidgetOf(EXPLANANAKLASIS());
     ASSERT_TRUE(explanations->isVisible());
     ExpectKeyboardIn(*explanations);
     GetParam().close();
     EXPECT_TRUE(!explanations || !explanations->isVisible());
-    EXPECT_TRUE(anaklasis().isVisible());
-    ExpectKeyboardIn(*anaklasis().protosimio);
+    EXPECT_TRUE(anaklasis().Visible());
+    ExpectKeyboardIn(*WidgetOf(anaklasis().protosimio));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -356,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MessageOnTheStage, StandsOverTheStageAndIsAnsweredThere) {
     StartAtTheIntroduction();
     OpenCurves();
-    const QPoint onPicture = simianaklasis().geometry().center();
+    const QPoint onPicture = WidgetOf(simianaklasis())->geometry().center();
     ClickAt(onPicture, Qt::RightButton);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
@@ -372,14 +376,14 @@ TEST(MessageOnTheStage, StandsOverTheStageAndIsAnsweredThere) {
     const QPoint offCentre = box->frameGeometry().center() - Stage().frameGeometry().center();
     EXPECT_LE(offCentre.manhattanLength(), 2 * kTolerance);
 
-    Click(*simianaklasis().Command3); // BACK, under the box
-    EXPECT_TRUE(simianaklasis().isVisible());
+    Click(*WidgetOf(simianaklasis().Command3)); // BACK, under the box
+    EXPECT_TRUE(simianaklasis().Visible());
 
     QAbstractButton& ok = *box->button(QMessageBox::Ok);
     QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {}, ok.mapTo(box, ok.rect().center()));
     EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, kPatience));
     // The stage gets the keyboard back from a window manager; without one it keeps its control.
-    EXPECT_EQ(Stage().focusWidget(), simianaklasis().Command2);
+    EXPECT_EQ(Stage().focusWidget(), WidgetOf(simianaklasis().Command2));
     EXPECT_TRUE(!QApplication::activeWindow() || QApplication::activeWindow() == &Stage());
 }
 

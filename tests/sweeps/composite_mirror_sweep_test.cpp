@@ -2,6 +2,7 @@
 #include "forms/colors.h"
 #include "forms/message_box.h"
 #include "tests/support/recording.h"
+#include "tests/support/widgets.h"
 #include "tests/sweeps/sweep_checks.h"
 
 #include <QSignalBlocker>
@@ -33,13 +34,13 @@ std::string Describe(const Setting& s) {
 void Apply(const Setting& s) {
     Prosegisisferas& screen = prosegisisferas();
     {
-        const QSignalBlocker quiet1(screen.HScroll1), quiet2(screen.HScroll2),
-            quiet3(screen.HScroll3);
+        const QSignalBlocker quiet1(WidgetOf(screen.HScroll1)), quiet2(WidgetOf(screen.HScroll2)),
+            quiet3(WidgetOf(screen.HScroll3));
         screen.HScroll1->SetValue(s.initialAngle);
         screen.HScroll2->SetValue(s.mirrorAngle);
         screen.HScroll3->SetValue(s.mirrors);
     }
-    (s.toLeft ? screen.Option1 : screen.Option2)->click();
+    (s.toLeft ? screen.Option1 : screen.Option2)->Click();
 }
 
 // Whether the line through p in the direction d passes through the axis point (x, 0).
@@ -97,7 +98,7 @@ std::string CheckPicture(const DrawRecording& picture, const Prosegisisferas& sc
         return std::to_string(ends) + " mirror ends drawn for " +
                std::to_string(chain.addedMirrors + 1) + " mirrors";
     for (int k = 0; k < Prosegisisferas::kFirstMirrorBox; ++k)
-        if (screen.zeropoint[k]->isVisibleTo(&screen) != (k < chain.addedMirrors))
+        if (screen.zeropoint[k]->Visible() != (k < chain.addedMirrors))
             return "check box of mirror " + std::to_string(k + 2) + " shown wrongly";
     return {};
 }

@@ -5,6 +5,7 @@
 #include "mirror/tomes.h"
 #include "tests/support/recording.h"
 #include "tests/support/start_values.h"
+#include "tests/support/widgets.h"
 #include "tests/sweeps/sweep_checks.h"
 
 #include <QSignalBlocker>
@@ -104,7 +105,7 @@ void Apply(const Setting& s) {
     mirror.Check1->SetValue(s.check1);
     mirror.Check2->SetValue(s.check2);
     const auto setQuietly = [](forms::ScrollBar* bar, int value) {
-        const QSignalBlocker quiet(bar);
+        const QSignalBlocker quiet(WidgetOf(bar));
         bar->SetValue(value);
     };
     for (size_t i = 0; i < kBars.size(); ++i)

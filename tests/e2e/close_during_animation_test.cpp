@@ -14,6 +14,7 @@
 #include "mirror/tomes.h"
 #include "tests/e2e/desktop.h"
 #include "tests/support/start_values.h"
+#include "tests/support/widgets.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -39,12 +40,12 @@ constexpr int kCrossings = 2;
 
 enum class CloseBy { AltF4, CloseRequest };
 
-void Close(QWidget& window, CloseBy how) {
+void Close(forms::Form& window, CloseBy how) {
     if (how == CloseBy::CloseRequest)
-        return e2e::askWindowManagerToClose(window.winId());
+        return e2e::askWindowManagerToClose(WidgetOf(window)->winId());
     // The window manager takes Alt+F4 for the window that has the keyboard.
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    WidgetOf(window)->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(window)));
     run("xdotool", {"key", "alt+F4"});
 }
 
@@ -53,12 +54,12 @@ void StartSolution(bool withZoomWindow) {
     Anaklasis& mirror = anaklasis();
     mirror.Check1->SetValue(withZoomWindow ? 1 : 0);
     mirror.Check2->SetValue(withZoomWindow ? 1 : 0);
-    mirror.Command4->click();
+    mirror.Command4->Click();
 }
 
 void StartTrace() {
     OpenCurvesWithStartValues();
-    simianaklasis().Command5->click();
+    simianaklasis().Command5->Click();
 }
 
 struct Case {
@@ -76,27 +77,27 @@ struct Case {
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 void ExpectIntroductionAlone() {
-    EXPECT_TRUE(eisagogiki().isVisible());
-    EXPECT_FALSE(etiketa().isVisible()) << "the legend outlives its screen";
-    EXPECT_FALSE(parastasi().isVisible()) << "the drawing window outlives its screen";
+    EXPECT_TRUE(WidgetOf(eisagogiki())->isVisible());
+    EXPECT_FALSE(WidgetOf(etiketa())->isVisible()) << "the legend outlives its screen";
+    EXPECT_FALSE(WidgetOf(parastasi())->isVisible()) << "the drawing window outlives its screen";
 }
 
 // As a stopped trace leaves it: the markers gone, the drawing window back as it was.
 void ExpectCurvesAfterStoppedTrace() {
-    EXPECT_TRUE(simianaklasis().isVisible());
-    EXPECT_TRUE(etiketa().isVisible());
-    EXPECT_FALSE(simianaklasis().Shape2->isVisible());
-    EXPECT_FALSE(simianaklasis().Shape3->isVisible());
+    EXPECT_TRUE(WidgetOf(simianaklasis())->isVisible());
+    EXPECT_TRUE(WidgetOf(etiketa())->isVisible());
+    EXPECT_FALSE(WidgetOf(simianaklasis().Shape2)->isVisible());
+    EXPECT_FALSE(WidgetOf(simianaklasis().Shape3)->isVisible());
 }
 
 void ExpectCurvesAfterWholeTrace() {
-    EXPECT_TRUE(simianaklasis().isVisible());
-    EXPECT_FALSE(parastasi().isVisible());
+    EXPECT_TRUE(WidgetOf(simianaklasis())->isVisible());
+    EXPECT_FALSE(WidgetOf(parastasi())->isVisible());
 }
 
 void ExpectMirrorAfterWholeSolution() {
-    EXPECT_TRUE(anaklasis().isVisible());
-    EXPECT_TRUE(etiketa().isVisible());
+    EXPECT_TRUE(WidgetOf(anaklasis())->isVisible());
+    EXPECT_TRUE(WidgetOf(etiketa())->isVisible());
 }
 
 void ExpectWholeTrace(int messages) {
@@ -117,7 +118,7 @@ void StartSolutionWithZoomWindow() { StartSolution(true); }
 
 void ExpectIntroductionAloneWithoutZoomWindow() {
     ExpectIntroductionAlone();
-    EXPECT_FALSE(tomes().isVisible()) << "the zoom window outlives its screen";
+    EXPECT_FALSE(WidgetOf(tomes())->isVisible()) << "the zoom window outlives its screen";
 }
 
 const Case kCases[] = {
@@ -150,12 +151,12 @@ class ClosedDuringAnAnimation : public ::testing::TestWithParam<Case> {
     // Started, with its windows up under the window manager and some frames shown.
     void startAndShow(const Case& c) {
         c.start();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&c.window()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(c.window())));
         QTest::qWait(kRunningMilliseconds);
     }
 
     // Waits until the window is deleted, as a window the user closed is: true if that was soon.
-    static bool goesAtOnce(QPointer<forms::Form> window) {
+    static bool goesAtOnce(QPointer<forms::FormWindow> window) {
         QElapsedTimer clock;
         clock.start();
         EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 60000)) << "the window stays";
@@ -172,8 +173,8 @@ TEST_P(ClosedDuringAnAnimation, GoesAtOnceAndTheProgramGoesOn) {
     const int messagesBefore = messages;
     ASSERT_LT(messagesBefore, kCrossings) << "the trace is over too soon to tell";
 
-    QPointer<forms::Form> window = &c.window();
-    Close(*window, c.closeBy);
+    QPointer<forms::FormWindow> window = WidgetOf(c.window());
+    Close(c.window(), c.closeBy);
     EXPECT_TRUE(goesAtOnce(window));
     QElapsedTimer rest;
     rest.start();
@@ -204,12 +205,12 @@ TEST(KeysDuringAClose, DoNotActAfterTheAnimationEnds) {
     forms::FramePauseMilliseconds = kProgramsFramePause;
     StartSolution(false);
     Anaklasis& mirror = anaklasis();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&mirror));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(mirror)));
     QTest::qWait(kRunningMilliseconds);
-    QPointer<forms::Form> window = &mirror;
+    QPointer<forms::FormWindow> window = WidgetOf(mirror);
     // Nothing is taken in meanwhile: the close and then F5, which switches the look, wait in the
     // program's queue together.
-    e2e::askWindowManagerToClose(mirror.winId());
+    e2e::askWindowManagerToClose(WidgetOf(mirror)->winId());
     QThread::msleep(500);
     run("xdotool", {"key", "F5"});
     QThread::msleep(100);
@@ -219,8 +220,8 @@ TEST(KeysDuringAClose, DoNotActAfterTheAnimationEnds) {
     EXPECT_FALSE(forms::ProjectorLook()) << "F5 acted after the animation";
 
     // Without an animation the same key switches the look.
-    eisagogiki().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&eisagogiki()));
+    WidgetOf(eisagogiki())->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(eisagogiki())));
     run("xdotool", {"key", "F5"});
     EXPECT_TRUE(QTest::qWaitFor([] { return forms::ProjectorLook(); }, 3000));
     forms::SetProjectorLook(false);

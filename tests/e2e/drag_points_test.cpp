@@ -11,6 +11,7 @@
 #include "mirror/anaklasis.h"
 #include "tests/support/recording.h"
 #include "tests/support/start_values.h"
+#include "tests/support/widgets.h"
 
 #include <QStringList>
 #include <QTest>
@@ -40,11 +41,11 @@ Point2 AtPolar(double length, double degrees) {
 }
 
 // The mouse pressed at `from`, moved with the button held through `path`, let go at its end.
-void Drag(QWidget& screen, QPoint from, const std::vector<QPoint>& path) {
-    QTest::mousePress(&screen, Qt::LeftButton, {}, from);
+void Drag(forms::Form& screen, QPoint from, const std::vector<QPoint>& path) {
+    QTest::mousePress(WidgetOf(screen), Qt::LeftButton, {}, from);
     for (const QPoint& to : path)
-        QTest::mouseMove(&screen, to);
-    QTest::mouseRelease(&screen, Qt::LeftButton, {}, path.empty() ? from : path.back());
+        QTest::mouseMove(WidgetOf(screen), to);
+    QTest::mouseRelease(WidgetOf(screen), Qt::LeftButton, {}, path.empty() ? from : path.back());
 }
 
 // From `from` to `to` in a few even steps, as a hand moves.
@@ -81,7 +82,7 @@ forms::Form& OpenCompositeScreen(bool toLeft, int initialAngle, int mirrorAngle)
     screen.HScroll3->SetValue(1);
     screen.HScroll2->SetValue(mirrorAngle);
     screen.HScroll1->SetValue(initialAngle);
-    (toLeft ? screen.Option1 : screen.Option2)->click(); // rebuilds, as every change there does
+    (toLeft ? screen.Option1 : screen.Option2)->Click(); // rebuilds, as every change there does
     forms::SetMessageBoxHandler({});
     return screen;
 }
@@ -90,7 +91,7 @@ forms::Form& OpenCompositeScreenAtStart() { return OpenCompositeScreen(false, 73
 
 void ExpectShown(forms::Form& screen) {
     screen.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(screen)));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -228,9 +229,10 @@ TEST_P(CompositeEndDrag, FollowsTheMousesPolarAngleThroughTheBars) {
     EXPECT_EQ(messages.count("Try a smaller angle"), c.messages);
     EXPECT_EQ(screen.Label1->Caption(),
               "INITIAL ANGLE= " + forms::Format(c.initialAngleAfter, "0.0"));
-    EXPECT_TRUE(screen.Label2->text().endsWith(
-        forms::ToQt("= " + forms::Format(c.mirrorAngleAfter, "0.0"))))
-        << screen.Label2->text().toStdString();
+    EXPECT_TRUE(WidgetOf(screen.Label2)
+                    ->text()
+                    .endsWith(forms::ToQt("= " + forms::Format(c.mirrorAngleAfter, "0.0"))))
+        << WidgetOf(screen.Label2)->text().toStdString();
     EXPECT_EQ(TheCompositeMirror().radiusAngle, c.initialAngleAfter);
 }
 
@@ -257,7 +259,7 @@ struct Grabbable {
     std::string name;
     std::function<forms::Form&()> open;
     std::function<Point2()> point;
-    std::function<QScrollBar&()> bar;
+    std::function<forms::ScrollBar&()> bar;
     std::vector<Point2> path; // user units
     std::vector<int> valuesOnThePath;
 };
@@ -272,25 +274,25 @@ TEST_P(DraggablePoint, CursorIsAnOpenHandOverItAndAClosedOneWhileHeld) {
     const QPoint point = PixelOf(screen, GetParam().point());
     const QPoint away = point + QPoint(40, 40);
     const auto cursorBecomes = [&screen](Qt::CursorShape shape) {
-        return WaitFor([&screen, shape] { return screen.cursor().shape() == shape; });
+        return WaitFor([&screen, shape] { return WidgetOf(screen)->cursor().shape() == shape; });
     };
     // Without a button held the mouse really moves, and the screen sees it pass.
-    QTest::mouseMove(&screen, away);
+    QTest::mouseMove(WidgetOf(screen), away);
     EXPECT_TRUE(cursorBecomes(Qt::ArrowCursor));
-    QTest::mouseMove(&screen, point);
+    QTest::mouseMove(WidgetOf(screen), point);
     EXPECT_TRUE(cursorBecomes(Qt::OpenHandCursor));
-    QTest::mousePress(&screen, Qt::LeftButton, {}, point);
-    EXPECT_EQ(screen.cursor().shape(), Qt::ClosedHandCursor);
-    QTest::mouseRelease(&screen, Qt::LeftButton, {}, point);
-    EXPECT_EQ(screen.cursor().shape(), Qt::OpenHandCursor);
-    QTest::mouseMove(&screen, away);
+    QTest::mousePress(WidgetOf(screen), Qt::LeftButton, {}, point);
+    EXPECT_EQ(WidgetOf(screen)->cursor().shape(), Qt::ClosedHandCursor);
+    QTest::mouseRelease(WidgetOf(screen), Qt::LeftButton, {}, point);
+    EXPECT_EQ(WidgetOf(screen)->cursor().shape(), Qt::OpenHandCursor);
+    QTest::mouseMove(WidgetOf(screen), away);
     EXPECT_TRUE(cursorBecomes(Qt::ArrowCursor));
 }
 
 TEST_P(DraggablePoint, RedrawsOncePerNewValueOfItsBar) {
     forms::Form& screen = GetParam().open();
     ExpectShown(screen);
-    QScrollBar& bar = GetParam().bar();
+    QScrollBar& bar = *WidgetOf(&GetParam().bar());
     std::vector<int> values;
     const auto connection = QObject::connect(&bar, &QScrollBar::valueChanged,
                                              [&values](int v) { values.push_back(v); });
@@ -313,39 +315,39 @@ INSTANTIATE_TEST_SUITE_P(
         Grabbable{"MirrorA",
                   OpenMirrorScreen,
                   PointA,
-                  []() -> QScrollBar& { return *anaklasis().protosimio; },
+                  []() -> forms::ScrollBar& { return *anaklasis().protosimio; },
                   {AtPolar(7.02, 135.1), AtPolar(8, 135), AtPolar(9, 135)},
                   {80, 90}},
         Grabbable{"MirrorB",
                   OpenMirrorScreen,
                   PointB,
-                  []() -> QScrollBar& { return *anaklasis().DEYTEROSIMIO; },
+                  []() -> forms::ScrollBar& { return *anaklasis().DEYTEROSIMIO; },
                   {{5, 1.5}, {5.6, 1.5}, {5.6, -1}, {6.3, 0}},
                   {56, 63}},
         Grabbable{"MirrorAClockwisePastTheLowEnd",
                   OpenMirrorScreen,
                   PointA,
-                  []() -> QScrollBar& { return *anaklasis().Allagigonias; },
+                  []() -> forms::ScrollBar& { return *anaklasis().Allagigonias; },
                   {AtPolar(7, 60), AtPolar(7, 10), AtPolar(7, -40), AtPolar(7, -84),
                    AtPolar(7, -86), AtPolar(7, -120), AtPolar(7, -170), AtPolar(7, 30)},
                   {60, 10, 30}},
         Grabbable{"MirrorAAnticlockwisePastTheHighEnd",
                   OpenMirrorScreen,
                   PointA,
-                  []() -> QScrollBar& { return *anaklasis().Allagigonias; },
+                  []() -> forms::ScrollBar& { return *anaklasis().Allagigonias; },
                   {AtPolar(7, 170), AtPolar(7, 180), AtPolar(7, -150), AtPolar(7, -90),
                    AtPolar(7, -80), AtPolar(7, -30), AtPolar(7, 150)},
                   {170, 180, 150}},
         Grabbable{"CompositeEndAtInitialAngle",
                   OpenCompositeScreenAtStart,
                   EndAtInitialAngle,
-                  []() -> QScrollBar& { return *prosegisisferas().HScroll1; },
+                  []() -> forms::ScrollBar& { return *prosegisisferas().HScroll1; },
                   {AtPolar(25, 73.2), AtPolar(25, 70), AtPolar(22, 70.3), AtPolar(25, 66)},
                   {70, 66}},
         Grabbable{"CompositeEndAtSumOfAngles",
                   OpenCompositeScreenAtStart,
                   EndAtSumOfAngles,
-                  []() -> QScrollBar& { return *prosegisisferas().HScroll2; },
+                  []() -> forms::ScrollBar& { return *prosegisisferas().HScroll2; },
                   {AtPolar(25, 83.3), AtPolar(25, 80), AtPolar(25, 78)},
                   {7, 5}}),
     [](const auto& info) { return info.param.name; });

@@ -9,6 +9,7 @@
 #include "tests/support/answered_dialogs.h"
 #include "tests/support/start_values.h"
 #include "tests/support/user_input.h"
+#include "tests/support/widgets.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -96,14 +97,14 @@ class HeldArrowOnTheCompositeScreen : public ::testing::TestWithParam<HeldArrow>
         screen.HScroll1->SetValue(GetParam().initialAngle);
         forms::SetMessageBoxHandler({});
         screen.Show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(screen)));
     }
 
     Prosegisisferas& screen = prosegisisferas();
 };
 
 TEST_P(HeldArrowOnTheCompositeScreen, GivesOneMessageAndEndsAt78And11) {
-    forms::ScrollBar& bar = *(screen.*GetParam().bar);
+    QScrollBar& bar = *WidgetOf(screen.*GetParam().bar);
     const QPoint arrow = user_input::PartOf(bar, QStyle::SC_ScrollBarAddLine).center();
     BoxReader reader;
     QTest::mousePress(&bar, Qt::LeftButton, {}, arrow);
@@ -125,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MessageBox, StaysAboveTheScreenThatOpenedItWhenThatScreenIsShownAgain) {
     Prosegisisferas& screen = prosegisisferas();
     screen.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&screen));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(screen)));
     BoxReader reader;
     reader.meanwhile = [&screen] { screen.Show(); };
     ShowMessageUntilAnswered("Try a smaller angle");
@@ -171,10 +172,10 @@ class ArrowKey : public ::testing::TestWithParam<KeyOnBar> {};
 
 TEST_P(ArrowKey, MovesValueAndThumbTheWayOfTheKey) {
     forms::SetMessageBoxHandler([](const forms::Text&) {});
-    forms::ScrollBar& bar = GetParam().bar();
+    QScrollBar& bar = *WidgetOf(&GetParam().bar());
     bar.window()->show();
-    bar.SetValue((bar.minimum() + bar.maximum()) / 2);
-    const int before = bar.Value();
+    bar.setValue((bar.minimum() + bar.maximum()) / 2);
+    const int before = bar.value();
     const int thumbBefore = user_input::PartOf(bar, QStyle::SC_ScrollBarSlider).center().x();
     bar.setFocus();
     // A few presses, so that the thumb of a long range moves by whole pixels.
@@ -183,7 +184,7 @@ TEST_P(ArrowKey, MovesValueAndThumbTheWayOfTheKey) {
         QTest::keyClick(&bar, GetParam().key);
     const int thumbAfter = user_input::PartOf(bar, QStyle::SC_ScrollBarSlider).center().x();
     forms::SetMessageBoxHandler({});
-    EXPECT_EQ(bar.Value() - before, kPresses * GetParam().direction);
+    EXPECT_EQ(bar.value() - before, kPresses * GetParam().direction);
     EXPECT_EQ(thumbAfter > thumbBefore ? 1 : -1, GetParam().direction)
         << "thumb from x=" << thumbBefore << " to x=" << thumbAfter;
 }
@@ -229,7 +230,7 @@ void PrintTo(const FocusStep& c, std::ostream* out) { *out << c.name; }
 
 class KeyboardFocus : public ::testing::TestWithParam<FocusStep> {};
 
-void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+void Click(forms::Control* button) { QTest::mouseClick(WidgetOf(button), Qt::LeftButton); }
 
 void OpenMirrorWithBunch() {
     OpenMirror(70, 50, 135);
@@ -260,45 +261,45 @@ TEST_P(KeyboardFocus, LandsOnTheControlTheUserExpects) {
 
 INSTANTIATE_TEST_SUITE_P(
     Navigation, KeyboardFocus,
-    ::testing::Values(FocusStep{"HowManyPointsFocusesTheCurvesScreen", [] { eisagogiki().Show(); },
-                                [] { Click(eisagogiki().Command1); },
-                                []() -> QWidget* { return simianaklasis().Command2; }},
-                      FocusStep{"TotalNumberOfPointFocusesTheMirrorScreen",
-                                [] {
-                                    anaklasis().Hide();
-                                    OpenCurvesWithStartValues();
-                                },
-                                [] { Click(simianaklasis().Command2); },
-                                []() -> QWidget* { return anaklasis().protosimio; }},
-                      FocusStep{"BackFocusesTheFirstButtonNotTheAnimation",
-                                [] { OpenMirror(70, 50, 135); },
-                                [] { Click(anaklasis().Command1); },
-                                []() -> QWidget* { return simianaklasis().Command2; }},
-                      FocusStep{"CompositeMirrorFocusesItsFirstBar",
-                                [] {
-                                    prosegisisferas().Hide();
-                                    eisagogiki().Show();
-                                },
-                                [] { Click(eisagogiki().katoptra); },
-                                []() -> QWidget* { return prosegisisferas().HScroll1; }},
-                      FocusStep{"RedrawWithTheZoomWindowKeepsTheBarInUse",
-                                [] {
-                                    OpenMirrorWithBunch();
-                                    EXPECT_TRUE(QTest::qWaitForWindowActive(&anaklasis()));
-                                    anaklasis().protosimio->setFocus();
-                                },
-                                [] { QTest::keyClick(anaklasis().protosimio, Qt::Key_PageDown); },
-                                []() -> QWidget* { return anaklasis().protosimio; }}),
+    ::testing::Values(
+        FocusStep{"HowManyPointsFocusesTheCurvesScreen", [] { eisagogiki().Show(); },
+                  [] { Click(eisagogiki().Command1); },
+                  []() -> QWidget* { return WidgetOf(simianaklasis().Command2); }},
+        FocusStep{"TotalNumberOfPointFocusesTheMirrorScreen",
+                  [] {
+                      anaklasis().Hide();
+                      OpenCurvesWithStartValues();
+                  },
+                  [] { Click(simianaklasis().Command2); },
+                  []() -> QWidget* { return WidgetOf(anaklasis().protosimio); }},
+        FocusStep{"BackFocusesTheFirstButtonNotTheAnimation", [] { OpenMirror(70, 50, 135); },
+                  [] { Click(anaklasis().Command1); },
+                  []() -> QWidget* { return WidgetOf(simianaklasis().Command2); }},
+        FocusStep{"CompositeMirrorFocusesItsFirstBar",
+                  [] {
+                      prosegisisferas().Hide();
+                      eisagogiki().Show();
+                  },
+                  [] { Click(eisagogiki().katoptra); },
+                  []() -> QWidget* { return WidgetOf(prosegisisferas().HScroll1); }},
+        FocusStep{"RedrawWithTheZoomWindowKeepsTheBarInUse",
+                  [] {
+                      OpenMirrorWithBunch();
+                      EXPECT_TRUE(QTest::qWaitForWindowActive(WidgetOf(anaklasis())));
+                      WidgetOf(anaklasis().protosimio)->setFocus();
+                  },
+                  [] { QTest::keyClick(WidgetOf(anaklasis().protosimio), Qt::Key_PageDown); },
+                  []() -> QWidget* { return WidgetOf(anaklasis().protosimio); }}),
     [](const auto& info) { return info.param.name; });
 
 // A scroll bar with the keyboard looks different from one without.
 TEST(KeyboardFocus, AScrollBarWithTheKeyboardShowsIt) {
     OpenMirror(70, 50, 135);
-    forms::ScrollBar& bar = *anaklasis().Allagigonias;
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&anaklasis()));
-    anaklasis().Command1->setFocus();
+    QScrollBar& bar = *WidgetOf(anaklasis().Allagigonias);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(anaklasis())));
+    WidgetOf(anaklasis().Command1)->setFocus();
     const QImage without = bar.grab().toImage();
-    QTest::keyClick(anaklasis().Command1, Qt::Key_Backtab);
+    QTest::keyClick(WidgetOf(anaklasis().Command1), Qt::Key_Backtab);
     ASSERT_TRUE(WaitFor([&bar] { return bar.hasFocus(); }));
     EXPECT_NE(bar.grab().toImage(), without);
 }

@@ -1,10 +1,9 @@
 #include "forms/animation.h"
 
+#include "forms/back_end.h"
 #include "forms/input_blocker.h"
 #include "forms/message_box.h"
 
-#include <QCoreApplication>
-#include <QTimer>
 #include <memory>
 
 namespace forms {
@@ -51,19 +50,14 @@ bool Message::await_suspend(std::coroutine_handle<> waiting) {
         if (answer->asking)
             answer->answered = true;
         else
-            QTimer::singleShot(0, QCoreApplication::instance(), [waiting] { waiting.resume(); });
+            PostToEventLoop([waiting] { waiting.resume(); });
     });
     answer->asking = false;
     return !answer->answered;
 }
 
-// A pass of the event loop that delivers the last posted call may go on to sleep until some other
-// event comes, with nothing left to wait for: the timer wakes it to look again.
 void RunFramesUntilIdle() {
-    QTimer lookAgain;
-    lookAgain.start(10);
-    while (animationsAlive > 0 || InputBlocked())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    TurnEventLoopWhile([] { return animationsAlive > 0 || InputBlocked(); });
 }
 
 } // namespace forms

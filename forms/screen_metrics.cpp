@@ -1,7 +1,6 @@
 #include "forms/screen_metrics.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include "forms/back_end.h"
 
 #include <algorithm>
 #include <optional>
@@ -12,29 +11,33 @@ static double smallScaleFactor = 1;
 
 void SetSmallScaleFactor(double factor) { smallScaleFactor = factor; }
 
-static std::optional<QSizeF> stageSize;
+struct Size {
+    double width, height;
+};
+
+static std::optional<Size> stageSize;
 
 void LayOutAsOnDisplayOf(int widthPixels, int heightPixels) {
-    stageSize = QSizeF(widthPixels, heightPixels);
+    stageSize = Size{double(widthPixels), double(heightPixels)};
 }
 
-static QScreen& primaryScreen() { return *QGuiApplication::primaryScreen(); }
-
-static QSizeF displaySize() {
-    return stageSize.value_or(QSizeF(primaryScreen().geometry().size()));
+static Size displaySize() {
+    if (stageSize)
+        return *stageSize;
+    const DisplayInfo display = PrimaryDisplay();
+    return {display.widthPixels, display.heightPixels};
 }
 
-static double designedTwipsPerPixel() {
-    return kTwipsPerInch / primaryScreen().logicalDotsPerInchX();
-}
+static double designedTwipsPerPixel() { return kTwipsPerInch / PrimaryDisplay().dotsPerInch; }
 
 // A small scale factor makes the display larger in logical pixels, each of them a fraction of a
 // device-independent one.
 double TwipsPerPixel() {
-    const QSizeF logical = displaySize() / smallScaleFactor;
+    const Size display = displaySize();
+    const Size logical{display.width / smallScaleFactor, display.height / smallScaleFactor};
     const double perLogicalPixel =
-        std::max({designedTwipsPerPixel(), kSmallestDisplayWidth / logical.width(),
-                  kSmallestDisplayHeight / logical.height()});
+        std::max({designedTwipsPerPixel(), kSmallestDisplayWidth / logical.width,
+                  kSmallestDisplayHeight / logical.height});
     return perLogicalPixel / smallScaleFactor;
 }
 
@@ -43,7 +46,7 @@ double ToTwips(double pixels) { return pixels * TwipsPerPixel(); }
 
 double FontScale() { return designedTwipsPerPixel() / TwipsPerPixel(); }
 
-double Screen::Width() { return ToTwips(displaySize().width()); }
-double Screen::Height() { return ToTwips(displaySize().height()); }
+double Screen::Width() { return ToTwips(displaySize().width); }
+double Screen::Height() { return ToTwips(displaySize().height); }
 
 } // namespace forms

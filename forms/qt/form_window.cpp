@@ -4,7 +4,6 @@
 #include "forms/line_control.h"
 #include "forms/projector_look.h"
 #include "forms/qt/canvas_pixels.h"
-#include "forms/qt/canvas_pixels.h"
 #include "forms/qt/qt_types.h"
 #include "forms/screen_metrics.h"
 #include "forms/stage.h"

@@ -1,0 +1,92 @@
+// The screens on the headless back end of the forms layer: no window system, no toolkit. They
+// open, draw and animate as on the desktop, which shows that nothing of a screen depends on the
+// toolkit.
+#include "app/screen_transitions.h"
+#include "composite/prosegisisferas.h"
+#include "curves/simianaklasis.h"
+#include "forms/animation.h"
+#include "forms/draw_recorder.h"
+#include "forms/frame_clock.h"
+#include "geometry/scene.h"
+#include "introduction/eisagogiki.h"
+#include "mirror/anaklasis.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+namespace {
+
+using forms::DrawOp;
+
+struct Opening {
+    std::string name;
+    std::function<void()> click;
+    std::function<forms::Form&()> screen;
+    std::string caption;
+};
+
+void PrintTo(const Opening& opening, std::ostream* out) { *out << opening.name; }
+
+class HeadlessScreen : public ::testing::TestWithParam<Opening> {
+  protected:
+    static void SetUpTestSuite() {
+        InstallScreenTransitions();
+        forms::FramePauseMilliseconds = 0;
+    }
+};
+
+std::size_t CountOf(const forms::DrawRecording& ops, DrawOp::Kind kind) {
+    return std::count_if(ops.begin(), ops.end(),
+                         [kind](const DrawOp& op) { return op.kind == kind; });
+}
+
+TEST_P(HeadlessScreen, OpensAndDrawsItsPictureAsOnTheDesktop) {
+    eisagogiki().Show();
+    forms::Form& screen = GetParam().screen();
+    forms::DrawRecording ops;
+    screen.SetRecorder(&ops);
+    GetParam().click();
+    screen.SetRecorder(nullptr);
+    EXPECT_TRUE(screen.Visible());
+    EXPECT_EQ(screen.PictureCaption().Utf8(), GetParam().caption);
+    EXPECT_GT(CountOf(ops, DrawOp::Kind::Line), 0u);
+    EXPECT_GT(CountOf(ops, DrawOp::Kind::Print), 0u);
+}
+
+const char* const kStartCaption = "A = 70 % of R at 135°, B = 50 % of R: 2 reflection points";
+
+INSTANTIATE_TEST_SUITE_P(
+    BothProblems, HeadlessScreen,
+    ::testing::Values(Opening{"HowManyPoints", [] { eisagogiki().Command1->Click(); },
+                              []() -> forms::Form& { return simianaklasis(); }, kStartCaption},
+                      Opening{"TotalNumberOfPoint",
+                              [] {
+                                  eisagogiki().Command1->Click();
+                                  simianaklasis().Command2->Click();
+                              },
+                              []() -> forms::Form& { return anaklasis(); }, kStartCaption},
+                      Opening{"CompositeMirror", [] { eisagogiki().katoptra->Click(); },
+                              []() -> forms::Form& { return prosegisisferas(); },
+                              "Initial angle 73°, mirror angle 10°, mirrors at most: 1"}),
+    [](const auto& info) { return info.param.name; });
+
+// The animation waits for its frames on the headless event loop and finds both points.
+TEST(HeadlessAnimation, TheAnimatedSolutionRunsToItsEnd) {
+    InstallScreenTransitions();
+    forms::FramePauseMilliseconds = 0;
+    eisagogiki().Show();
+    eisagogiki().Command1->Click();
+    simianaklasis().Command2->Click();
+    forms::DrawRecording ops;
+    anaklasis().SetRecorder(&ops);
+    anaklasis().Command4->Click();
+    forms::RunFramesUntilIdle();
+    anaklasis().SetRecorder(nullptr);
+    EXPECT_EQ(geometry::TheScene().pointCount, 2);
+    EXPECT_GT(CountOf(ops, DrawOp::Kind::Cls), 10u) << "too few frames";
+}
+
+} // namespace

@@ -1,10 +1,10 @@
 #include "app/screen_transitions.h"
 #include "app/startup.h"
 #include "app/translation.h"
-#include "forms/desktop_forms.h"
-#include "forms/fonts.h"
+#include "forms/qt/desktop_forms.h"
+#include "forms/qt/fonts.h"
 #include "forms/projector_look.h"
-#include "forms/stage.h"
+#include "forms/qt/stage.h"
 #include "introduction/eisagogiki.h"
 
 #include <QApplication>

@@ -7,8 +7,8 @@
 
 #include "app/screen_transitions.h"
 #include "forms/controls.h"
-#include "forms/desktop_forms.h"
-#include "forms/fonts.h"
+#include "forms/qt/desktop_forms.h"
+#include "forms/qt/fonts.h"
 #include "tests/support/widgets.h"
 
 #include <QApplication>

@@ -28,14 +28,20 @@ Text MirrorCaption(int aPercent, int angleDegrees, int bPercent, int pointCount)
 }
 
 // The scene keeps A as coordinates; its angle is read from them, since the composite screen
-// writes an initial angle of its own into the scene.
+// writes an initial angle of its own into the scene. The points are counted for this A and B:
+// the scene holds those of the mirror screen's last drawing, and none before its first.
 Text SceneCaption() {
-    const geometry::Scene& scene = geometry::TheScene();
-    const double radius = scene.radius == 0 ? 1 : scene.radius;
+    geometry::Scene scene = geometry::TheScene();
     const auto rounded = [](double value) { return static_cast<int>(std::lround(value)); };
-    const int angle = rounded(std::atan2(scene.ay, scene.ax) * 180 / std::numbers::pi);
-    return MirrorCaption(rounded(std::hypot(scene.ax, scene.ay) / radius * 100),
-                         (angle + 360) % 360, rounded(scene.bx / radius * 100), scene.pointCount);
+    const int angle =
+        (rounded(std::atan2(scene.ay, scene.ax) * 180 / std::numbers::pi) + 360) % 360;
+    if (scene.radius != 0) {
+        scene.initialAngle = angle;
+        scene.FindReflectionPoints();
+    }
+    const double radius = scene.radius == 0 ? 1 : scene.radius;
+    return MirrorCaption(rounded(std::hypot(scene.ax, scene.ay) / radius * 100), angle,
+                         rounded(scene.bx / radius * 100), scene.pointCount);
 }
 
 void ExplainWithMirrorExplanations(forms::Form& screen) {

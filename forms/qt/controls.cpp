@@ -6,7 +6,7 @@
 #include "forms/qt/form_window.h"
 #include "forms/qt/qt_types.h"
 #include "forms/screen_metrics.h"
-#include "forms/stage.h"
+#include "forms/qt/stage.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

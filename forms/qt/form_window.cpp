@@ -1,12 +1,12 @@
 #include "forms/qt/form_window.h"
 
-#include "forms/focus_ring.h"
+#include "forms/qt/focus_ring.h"
 #include "forms/line_control.h"
 #include "forms/projector_look.h"
 #include "forms/qt/canvas_pixels.h"
 #include "forms/qt/qt_types.h"
 #include "forms/screen_metrics.h"
-#include "forms/stage.h"
+#include "forms/qt/stage.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -1,7 +1,7 @@
 #include "forms/message_box.h"
 #include "forms/back_end.h"
 #include "forms/qt/qt_types.h"
-#include "forms/stage.h"
+#include "forms/qt/stage.h"
 
 #include <QApplication>
 #include <QGridLayout>

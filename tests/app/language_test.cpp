@@ -3,7 +3,7 @@
 #include "curves/parastasi.h"
 #include "curves/simianaklasis.h"
 #include "forms/message_box.h"
-#include "forms/picture_dialogs.h"
+#include "forms/qt/picture_dialogs.h"
 #include "introduction/eisagogiki.h"
 #include "tests/support/answered_dialogs.h"
 #include "tests/support/recording.h"

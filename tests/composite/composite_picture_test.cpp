@@ -1,6 +1,6 @@
 #include "composite_fixture.h"
 
-#include "forms/picture_output.h"
+#include "forms/qt/picture_output.h"
 #include "forms/qt/canvas_pixels.h"
 
 #include <QPainter>

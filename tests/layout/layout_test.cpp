@@ -2,7 +2,7 @@
 #include "curves/etiketa.h"
 #include "curves/parastasi.h"
 #include "forms/animation.h"
-#include "forms/focus_ring.h"
+#include "forms/qt/focus_ring.h"
 #include "forms/form.h"
 #include "forms/frame_clock.h"
 #include "forms/message_box.h"
@@ -227,7 +227,7 @@ TEST_P(Layout, CompositeMirrorWithRaysAndParabolas) {
 // What the display shows of a window, at its own pixels: a part the toolkit failed to draw stays
 // black there however right the window's own picture of itself is.
 QImage OnDisplay(QWidget& window) {
-    QTest::qWaitForWindowExposed(&window);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window)) << "the window never showed";
     QCoreApplication::processEvents();
     const QRect place(window.mapToGlobal(QPoint(0, 0)), window.size());
     return QGuiApplication::primaryScreen()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forms/message_box.h"
-#include "forms/picture_dialogs.h"
+#include "forms/qt/picture_dialogs.h"
 #include "forms/qt/qt_types.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "app/screen_transitions.h"
 #include "app/startup.h"
 #include "app/translation.h"
-#include "forms/desktop_forms.h"
-#include "forms/fonts.h"
+#include "forms/qt/desktop_forms.h"
+#include "forms/qt/fonts.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

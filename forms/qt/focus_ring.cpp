@@ -1,7 +1,7 @@
-#include "forms/focus_ring.h"
+#include "forms/qt/focus_ring.h"
 
 #include "forms/qt/form_window.h"
-#include "forms/stage.h"
+#include "forms/qt/stage.h"
 
 #include <QApplication>
 #include <QPainter>

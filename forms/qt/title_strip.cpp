@@ -1,4 +1,4 @@
-#include "forms/title_strip.h"
+#include "forms/qt/title_strip.h"
 
 #include "forms/qt/form_window.h"
 

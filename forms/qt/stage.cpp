@@ -1,11 +1,11 @@
-#include "forms/stage.h"
+#include "forms/qt/stage.h"
 
 #include "forms/message_box.h"
 #include "forms/program_end.h"
 #include "forms/qt/form_window.h"
 #include "forms/qt/qt_types.h"
 #include "forms/screen_metrics.h"
-#include "forms/title_strip.h"
+#include "forms/qt/title_strip.h"
 
 #include <QApplication>
 #include <QPainter>

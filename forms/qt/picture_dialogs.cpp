@@ -1,4 +1,4 @@
-#include "forms/picture_dialogs.h"
+#include "forms/qt/picture_dialogs.h"
 
 #include "forms/held_scroll_bar.h"
 #include "forms/message_box.h"

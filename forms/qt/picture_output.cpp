@@ -1,4 +1,4 @@
-#include "forms/picture_output.h"
+#include "forms/qt/picture_output.h"
 
 #include "forms/qt/canvas_pixels.h"
 #include "forms/qt/form_window.h"

@@ -1,8 +1,8 @@
-#include "forms/picture_menu.h"
+#include "forms/qt/picture_menu.h"
 
 #include "forms/message_box.h"
-#include "forms/picture_dialogs.h"
-#include "forms/picture_output.h"
+#include "forms/qt/picture_dialogs.h"
+#include "forms/qt/picture_output.h"
 #include "forms/projector_look.h"
 #include "forms/qt/qt_types.h"
 

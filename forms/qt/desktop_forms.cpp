@@ -1,10 +1,10 @@
-#include "forms/desktop_forms.h"
+#include "forms/qt/desktop_forms.h"
 
-#include "forms/focus_ring.h"
-#include "forms/picture_menu.h"
+#include "forms/qt/focus_ring.h"
+#include "forms/qt/picture_menu.h"
 #include "forms/projector_look.h"
 #include "forms/qt/form_window.h"
-#include "forms/stage.h"
+#include "forms/qt/stage.h"
 
 namespace forms {
 namespace {

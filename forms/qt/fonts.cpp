@@ -1,4 +1,4 @@
-#include "forms/fonts.h"
+#include "forms/qt/fonts.h"
 
 #include <QFont>
 

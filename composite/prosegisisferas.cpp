@@ -226,8 +226,7 @@ std::vector<Point2> Prosegisisferas::draggableEnds() const {
 
 // Through the scroll bars, so that their Change handlers rebuild as for a move of the bar, once
 // for each new value, and an angle at which E runs off still lowers the INITIAL ANGLE.
-void Prosegisisferas::firstMirrorEnd_Drag(int end, Point2 to) {
-    const geometry::PlanePoint at{to.x, to.y};
+void Prosegisisferas::firstMirrorEnd_Drag(int end, Point2 at) {
     if (end == EndAtInitialAngle)
         HScroll1->SetValue(
             geometry::InitialAngleFor(at, {HScroll1->Min(), HScroll1->Max()}, HScroll1->Value()));

@@ -29,19 +29,19 @@ class Prosegisisferas : public forms::Form {
     // The chain of the last build.
     const geometry::CompositeMirror& Chain() const { return chain_; }
 
-    forms::ScrollBar* HScroll1;
-    forms::ScrollBar* HScroll2;
-    forms::ScrollBar* HScroll3;
-    forms::Label* Label1;
-    forms::Label* Label2;
-    forms::Label* Label3;
-    forms::CommandButton* Command1;
-    forms::CommandButton* Command2;
-    forms::CommandButton* Command3;
-    forms::OptionButton* Option1;
-    forms::OptionButton* Option2;
-    forms::CheckBox* Check1;
-    std::array<forms::CheckBox*, 11> zeropoint;
+    forms::ScrollBar* HScroll1;                 // initial angle
+    forms::ScrollBar* HScroll2;                 // angle of the first mirror
+    forms::ScrollBar* HScroll3;                 // maximum number of mirrors
+    forms::Label* Label1;                       // the initial angle
+    forms::Label* Label2;                       // the mirror angle
+    forms::Label* Label3;                       // the maximum number of mirrors
+    forms::CommandButton* Command1;             // "INTRODUCTION"
+    forms::CommandButton* Command2;             // "END"
+    forms::CommandButton* Command3;             // "EXPLANATIONS"
+    forms::OptionButton* Option1;               // "Mirrors to the left"
+    forms::OptionButton* Option2;               // "Mirrors to the right"
+    forms::CheckBox* Check1;                    // "SHOW PARABOLAS"
+    std::array<forms::CheckBox*, 11> zeropoint; // "first mirror" and the later mirrors' rays
 
     // In user units: just right of the column of mirror check boxes, level with its top. The
     // boxes keep their size in pixels while the drawing scales with the display.
@@ -65,7 +65,7 @@ class Prosegisisferas : public forms::Form {
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
-    void firstMirrorEnd_Drag(int end, forms::Point2 to);
+    void firstMirrorEnd_Drag(int end, forms::Point2 at);
 
     // The ends of the first mirror the mouse can take, in the order of draggableEnds.
     enum DraggedEnd { EndAtInitialAngle, EndAtSumOfAngles };

@@ -14,13 +14,13 @@ class Simianaklasis : public forms::Form {
     forms::Text PictureCaption() const override;
 
     std::array<forms::ShapeControl*, 3> Shape1; // covered by "Total number of point"
-    forms::CommandButton* Command2;
-    forms::CommandButton* Command1;
-    forms::CommandButton* Command5;
-    forms::CommandButton* Command3;
-    forms::CommandButton* Command4;
-    forms::ShapeControl* Shape2; // marker of the red curve
-    forms::ShapeControl* Shape3; // marker of the green curve
+    forms::CommandButton* Command2;             // "Total number of point"
+    forms::CommandButton* Command1;             // "Animated solution"
+    forms::CommandButton* Command5;             // "FOLLOW THE CURVES"
+    forms::CommandButton* Command3;             // "BACK"
+    forms::CommandButton* Command4;             // "END"
+    forms::ShapeControl* Shape2;                // marker of the red curve
+    forms::ShapeControl* Shape3;                // marker of the green curve
 
     // The place of the command buttons along the top, in client pixels.
     forms::PixelBox ButtonRow() const;

@@ -10,13 +10,13 @@ class Sxoliasferas : public forms::Form {
   public:
     Sxoliasferas();
 
-    forms::Label* Label1;
+    forms::Label* Label1; // "Angles"
     forms::TextBox* Text1;
-    forms::Label* Label2;
+    forms::Label* Label2; // "How to see the incident and reflected rays"
     forms::TextBox* Text2;
-    forms::Label* Label4;
+    forms::Label* Label4; // "Mirrors to the right and mirrors to the left"
     forms::TextBox* Text4;
-    forms::Label* Label3;
+    forms::Label* Label3; // "Parabolas"
     forms::TextBox* Text3;
 };
 

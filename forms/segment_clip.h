@@ -1,14 +1,13 @@
 #pragma once
 
-#include <compare>
+#include "geometry/plane_point.h"
+
 #include <optional>
 
 namespace forms {
 
-struct Point2 {
-    double x = 0, y = 0;
-    auto operator<=>(const Point2&) const = default;
-};
+// The canvas's points are the geometry's, whether in user units or in pixels.
+using Point2 = geometry::PlanePoint;
 
 struct Segment {
     Point2 from, to;

@@ -11,9 +11,9 @@ class Eisagogiki : public forms::Form {
     Eisagogiki();
     void Load() override;
 
-    forms::CommandButton* katoptra;
-    forms::CommandButton* Command1;
-    forms::CommandButton* Command2;
+    forms::CommandButton* katoptra; // "Composite Spherical Mirror"
+    forms::CommandButton* Command1; // "How many points"
+    forms::CommandButton* Command2; // "End"
 
   private:
     void katoptra_Click();

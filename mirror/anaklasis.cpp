@@ -245,9 +245,8 @@ std::vector<Point2> Anaklasis::draggablePoints() const {
 // The points move through their scroll bars, whose Change handlers redraw as for a move of the
 // bar. SetValue raises Change only for a new value, so a drag redraws once for each new value,
 // not for each move of the mouse.
-void Anaklasis::point_Drag(int point, Point2 to) {
+void Anaklasis::point_Drag(int point, Point2 at) {
     const double r = geometry::TheScene().radius;
-    const geometry::PlanePoint at{to.x, to.y};
     if (point == PointA) {
         const geometry::PlaceOfA a =
             geometry::BarValuesForA(at, r, {protosimio->Min(), protosimio->Max()},

@@ -31,22 +31,22 @@ class Anaklasis : public forms::Form {
     // is on; with it off the zoom window is hidden.
     void ShowSchoolTheory();
 
-    forms::ScrollBar* protosimio;
-    forms::ScrollBar* DEYTEROSIMIO;
-    forms::ScrollBar* Allagigonias;
-    forms::Label* Label1;
-    forms::Label* Label2;
-    forms::Label* Label3;
-    forms::CommandButton* Command1;
-    forms::CommandButton* Command2;
-    forms::CommandButton* Command3;
-    forms::CommandButton* Command4;
-    forms::CheckBox* Check1;
-    forms::CheckBox* Check2;
-    forms::ScrollBar* goniaaxona1;
-    forms::ScrollBar* deltagonia;
-    forms::Label* Label4;
-    forms::Label* Label5;
+    forms::ScrollBar* protosimio;   // distance of A, % of the radius
+    forms::ScrollBar* DEYTEROSIMIO; // distance of B, % of the radius
+    forms::ScrollBar* Allagigonias; // initial angle, degrees
+    forms::Label* Label1;           // A's distance
+    forms::Label* Label2;           // B's distance
+    forms::Label* Label3;           // the initial angle
+    forms::CommandButton* Command1; // "BACK"
+    forms::CommandButton* Command2; // "END"
+    forms::CommandButton* Command3; // "EXPLANATIONS"
+    forms::CommandButton* Command4; // "Animated solution"
+    forms::CheckBox* Check1;        // "THEORY OF MIRRORS in School Science"
+    forms::CheckBox* Check2;        // "Small Angle Bunch of Rays"
+    forms::ScrollBar* goniaaxona1;  // axis angle
+    forms::ScrollBar* deltagonia;   // bunch angle
+    forms::Label* Label4;           // the axis angle
+    forms::Label* Label5;           // the bunch angle
 
   private:
     void AttachHandlers();
@@ -61,7 +61,7 @@ class Anaklasis : public forms::Form {
     void Command2_Click();
     void Command3_Click();
     void Command4_Click();
-    void point_Drag(int point, forms::Point2 to);
+    void point_Drag(int point, forms::Point2 at);
 
     // The points the mouse can take on the picture, in the order of draggablePoints.
     enum DraggedPoint { PointA, PointB };

@@ -16,15 +16,13 @@ using forms::RGB;
 using geometry::Scene;
 using geometry::SweptArc;
 
+using geometry::PlanePoint;
+
 namespace {
 
 enum class Cut { First, Second };
 
 constexpr int kRefinementProbes = 181;
-
-struct Point {
-    double x, y;
-};
 
 // The sweep shows E as the reflected line meets the axis, but which steps hold a reflection
 // point comes from the exact search: where the reflected line turns parallel to the axis E
@@ -58,12 +56,12 @@ class Sweep {
     }
 
   private:
-    Point At(double t) const { return {s_.radius * std::cos(t), s_.radius * std::sin(t)}; }
+    PlanePoint At(double t) const { return {s_.radius * std::cos(t), s_.radius * std::sin(t)}; }
 
     forms::Animation ShowFrame(double t, double e) {
         if (!clock_.Stopped()) {
             WipeOwedFrame();
-            const Point p = At(t);
+            const PlanePoint p = At(t);
             screen_.Line(0, 0, p.x, p.y);
             screen_.Line(s_.ax, s_.ay, p.x, p.y);
             screen_.Line(p.x, p.y, e, 0, RGB(255, 0, 0));
@@ -88,7 +86,7 @@ class Sweep {
     void Refine(double t, double e, double point) {
         WipeOwedFrame();
         DrawReflectedLine(t + step_, RGB(0, 255, 255));
-        const Point p = At(t);
+        const PlanePoint p = At(t);
         screen_.Line(p.x, p.y, e, 0, RGB(255, 0, 255));
         double h = step_ / 2;
         for (int probe = 0; probe < kRefinementProbes; ++probe, h /= 2) {
@@ -101,7 +99,7 @@ class Sweep {
             t = probed;
             e = geometry::ReflectedInterceptAt(s_, t).value_or(e);
             if (cut_ == Cut::First && atProbe) {
-                const Point moved = At(t);
+                const PlanePoint moved = At(t);
                 screen_.Line(moved.x, moved.y, *atProbe, 0, RGB(0, 0, 255));
             }
         }
@@ -109,7 +107,7 @@ class Sweep {
     }
 
     void ShowProbe(double t, double e, double eBefore) {
-        const Point p = At(t);
+        const PlanePoint p = At(t);
         screen_.Line(p.x, p.y, e, 0, RGB(0, 255, 0));
         screen_.PrintAt(s_.radius, s_.radius,
                         forms::Format((e - s_.bx) * (eBefore - s_.bx), "0.00"));
@@ -117,7 +115,7 @@ class Sweep {
 
     void DrawReflectedLine(double t, forms::Color color) {
         if (const std::optional<double> e = geometry::ReflectedInterceptAt(s_, t)) {
-            const Point p = At(t);
+            const PlanePoint p = At(t);
             screen_.Line(p.x, p.y, *e, 0, color);
         }
     }

@@ -30,11 +30,11 @@ class Tomes : public forms::Form {
     // The places of the controls at the left, in pixels, that texts keep clear of.
     std::vector<forms::PixelBox> CentreControlPlaces() const;
 
-    forms::ScrollBar* zoumerno;
-    forms::ScrollBar* xcenter;
-    forms::ScrollBar* ycenter;
-    forms::Label* Label1;
-    forms::Label* Label2;
+    forms::ScrollBar* zoumerno; // zoom
+    forms::ScrollBar* xcenter;  // centre x
+    forms::ScrollBar* ycenter;  // centre y
+    forms::Label* Label1;       // "center x=0"
+    forms::Label* Label2;       // "center y=0"
 
   private:
     void AttachHandlers();

@@ -49,10 +49,7 @@ std::vector<double> RecordedDegrees(const Scene& s) {
     return angles;
 }
 
-struct Vec {
-    double x, y;
-    bool operator==(const Vec&) const = default;
-};
+using Vec = geometry::PlanePoint;
 
 Vec From(Vec start, Vec end) { return {end.x - start.x, end.y - start.y}; }
 

@@ -46,7 +46,7 @@ void saveShownPictures(const QString& dir, const QString& name) {
 
 void hideEveryScreen() {
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* form = dynamic_cast<forms::Form*>(widget))
+        if (forms::Form* form = forms::qt::FormOf(widget))
             form->Hide();
 }
 

@@ -28,8 +28,7 @@ void SetCaption(Form& screen, Label& caption, const char* text) {
     caption.SetCaption(Translate("RunningAnimation", text));
     caption.FitOneLine();
     const PixelBox box = caption.PixelPlace();
-    const double right =
-        screen.ClientSizeInPixels().width - std::floor(ToPixels(kCaptionMargin) + 0.5);
+    const double right = screen.ClientSizeInPixels().width - WholePixels(ToPixels(kCaptionMargin));
     caption.SetPixelPlace({right - box.width, 0, box.width, box.height});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 namespace forms {
 
@@ -27,6 +28,10 @@ struct PixelBox {
     }
     bool operator==(const PixelBox&) const = default;
 };
+
+// A control covers whole pixels of its form. Halves round away from zero, by the toolkit's own
+// formula, so that the places come out the same on every back end.
+inline double WholePixels(double pixels) { return std::trunc(pixels + std::copysign(0.5, pixels)); }
 
 struct PixelSize {
     int width = 0, height = 0;

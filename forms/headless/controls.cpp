@@ -11,8 +11,6 @@
 namespace forms {
 namespace {
 
-double WholePixels(double pixels) { return std::floor(pixels + 0.5); }
-
 template <class Api> class HeadlessControl : public Api {
   public:
     explicit HeadlessControl(const Place& place)

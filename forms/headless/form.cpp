@@ -10,8 +10,6 @@
 namespace forms {
 namespace {
 
-int WholePixels(double pixels) { return static_cast<int>(std::floor(pixels + 0.5)); }
-
 // Every form alive, for the companions that follow their screens.
 std::vector<Form*>& Forms() {
     static std::vector<Form*> forms;
@@ -65,11 +63,11 @@ void Form::SetLeft(double twips) { window_->left = twips; }
 void Form::SetTop(double twips) { window_->top = twips; }
 
 void Form::SetWidth(double twips) {
-    window_->client.width = std::max(1, WholePixels(ToPixels(twips)));
+    window_->client.width = std::max(1, static_cast<int>(WholePixels(ToPixels(twips))));
 }
 
 void Form::SetHeight(double twips) {
-    window_->client.height = std::max(1, WholePixels(ToPixels(twips)));
+    window_->client.height = std::max(1, static_cast<int>(WholePixels(ToPixels(twips))));
 }
 
 void Form::SetClientSize(double widthTwips, double heightTwips) {
@@ -114,38 +112,6 @@ void Form::SetMouseCursor(MouseCursor) {}
 
 void Form::Remove(Control& control) {
     std::erase_if(window_->controls, [&](const auto& owned) { return owned.get() == &control; });
-}
-
-void Form::PlaceAt(Control& control, double x, double y) {
-    const PixelBox place = control.PixelPlace();
-    const Point2 pixel = ToPixel(x, y);
-    control.SetPixelPlace(
-        {double(WholePixels(pixel.x)), double(WholePixels(pixel.y)), place.width, place.height});
-}
-
-Point2 Form::PlaceOf(const Control& control) const {
-    const PixelBox place = control.PixelPlace();
-    return ToUser({place.left, place.top});
-}
-
-double Form::WidthOf(const Control& control) const {
-    return control.PixelPlace().width / PixelsPerUnitX();
-}
-
-void Form::SetHeightOf(Control& control, double height) {
-    PixelBox place = control.PixelPlace();
-    place.height = WholePixels(std::abs(ToPixel(0, height).y - ToPixel(0, 0).y));
-    control.SetPixelPlace(place);
-}
-
-void Form::ShowExplanations() const {
-    if (explanations_)
-        explanations_();
-}
-
-void Form::Closing() const {
-    if (onClose_)
-        onClose_();
 }
 
 PixelSize Form::clientPixels() const { return window_->client; }

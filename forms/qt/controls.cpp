@@ -5,8 +5,8 @@
 #include "forms/projector_look.h"
 #include "forms/qt/form_window.h"
 #include "forms/qt/qt_types.h"
-#include "forms/screen_metrics.h"
 #include "forms/qt/stage.h"
+#include "forms/screen_metrics.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

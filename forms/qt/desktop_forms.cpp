@@ -1,9 +1,9 @@
 #include "forms/qt/desktop_forms.h"
 
-#include "forms/qt/focus_ring.h"
-#include "forms/qt/picture_menu.h"
 #include "forms/projector_look.h"
+#include "forms/qt/focus_ring.h"
 #include "forms/qt/form_window.h"
+#include "forms/qt/picture_menu.h"
 #include "forms/qt/stage.h"
 
 namespace forms {

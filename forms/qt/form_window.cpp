@@ -1,12 +1,12 @@
 #include "forms/qt/form_window.h"
 
-#include "forms/qt/focus_ring.h"
 #include "forms/line_control.h"
 #include "forms/projector_look.h"
 #include "forms/qt/canvas_pixels.h"
+#include "forms/qt/focus_ring.h"
 #include "forms/qt/qt_types.h"
-#include "forms/screen_metrics.h"
 #include "forms/qt/stage.h"
+#include "forms/screen_metrics.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -70,16 +70,6 @@ FormWindow::FormWindow(Form& form, const Text& caption, Frame frame) : form_(&fo
 FormWindow::~FormWindow() {
     if (Form* form = std::exchange(form_, nullptr))
         delete form;
-}
-
-void Form::ShowExplanations() const {
-    if (explanations_)
-        explanations_();
-}
-
-void Form::Closing() const {
-    if (onClose_)
-        onClose_();
 }
 
 // Told as the window appears, not before: a window made before its first showing would be
@@ -343,29 +333,6 @@ void Form::SetMouseCursor(MouseCursor cursor) {
 }
 
 void Form::Remove(Control& control) { delete &qt::WidgetOf(control); }
-
-void Form::PlaceAt(Control& control, double x, double y) {
-    const PixelBox place = control.PixelPlace();
-    const Point2 pixel = ToPixel(x, y);
-    control.SetPixelPlace(
-        {double(qRound(pixel.x)), double(qRound(pixel.y)), place.width, place.height});
-}
-
-Point2 Form::PlaceOf(const Control& control) const {
-    const PixelBox place = control.PixelPlace();
-    return ToUser({place.left, place.top});
-}
-
-double Form::WidthOf(const Control& control) const {
-    return control.PixelPlace().width / PixelsPerUnitX();
-}
-
-void Form::SetHeightOf(Control& control, double height) {
-    const double pixels = std::abs(ToPixel(0, height).y - ToPixel(0, 0).y);
-    PixelBox place = control.PixelPlace();
-    place.height = qRound(pixels);
-    control.SetPixelPlace(place);
-}
 
 // A redraw is thousands of operations and asking the toolkit for a repaint is not free: one
 // request until the next paint is enough. A hidden window ignores requests, so none is counted.

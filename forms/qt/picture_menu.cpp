@@ -1,9 +1,9 @@
 #include "forms/qt/picture_menu.h"
 
 #include "forms/message_box.h"
+#include "forms/projector_look.h"
 #include "forms/qt/picture_dialogs.h"
 #include "forms/qt/picture_output.h"
-#include "forms/projector_look.h"
 #include "forms/qt/qt_types.h"
 
 #include <QAction>

@@ -4,8 +4,8 @@
 #include "forms/program_end.h"
 #include "forms/qt/form_window.h"
 #include "forms/qt/qt_types.h"
-#include "forms/screen_metrics.h"
 #include "forms/qt/title_strip.h"
+#include "forms/screen_metrics.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,0 +1,40 @@
+#include "forms/form.h"
+
+#include <cmath>
+
+// What a form does the same on every back end: its controls placed in its user scale, and the
+// handlers its screen gives it.
+namespace forms {
+
+void Form::PlaceAt(Control& control, double x, double y) {
+    const PixelBox place = control.PixelPlace();
+    const Point2 pixel = ToPixel(x, y);
+    control.SetPixelPlace({WholePixels(pixel.x), WholePixels(pixel.y), place.width, place.height});
+}
+
+Point2 Form::PlaceOf(const Control& control) const {
+    const PixelBox place = control.PixelPlace();
+    return ToUser({place.left, place.top});
+}
+
+double Form::WidthOf(const Control& control) const {
+    return control.PixelPlace().width / PixelsPerUnitX();
+}
+
+void Form::SetHeightOf(Control& control, double height) {
+    PixelBox place = control.PixelPlace();
+    place.height = WholePixels(std::abs(ToPixel(0, height).y - ToPixel(0, 0).y));
+    control.SetPixelPlace(place);
+}
+
+void Form::ShowExplanations() const {
+    if (explanations_)
+        explanations_();
+}
+
+void Form::Closing() const {
+    if (onClose_)
+        onClose_();
+}
+
+} // namespace forms

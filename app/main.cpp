@@ -1,9 +1,9 @@
 #include "app/screen_transitions.h"
 #include "app/startup.h"
 #include "app/translation.h"
+#include "forms/projector_look.h"
 #include "forms/qt/desktop_forms.h"
 #include "forms/qt/fonts.h"
-#include "forms/projector_look.h"
 #include "forms/qt/stage.h"
 #include "introduction/eisagogiki.h"
 

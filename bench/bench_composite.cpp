@@ -7,9 +7,9 @@
 //   XDG_RUNTIME_DIR=$(mktemp -d) xvfb-run -a -s "-screen 0 1920x1080x24" bench_composite
 
 #include "composite/prosegisisferas.h"
+#include "forms/projector_look.h"
 #include "forms/qt/desktop_forms.h"
 #include "forms/qt/fonts.h"
-#include "forms/projector_look.h"
 #include "forms/qt/pending_drawing.h"
 
 #include <QApplication>

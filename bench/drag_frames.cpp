@@ -15,9 +15,9 @@
 #include "bench/mirror_screen.h"
 #include "composite/prosegisisferas.h"
 #include "forms/message_box.h"
+#include "forms/qt/qt_types.h"
 #include "geometry/dragged_points.h"
 #include "geometry/scene.h"
-#include "forms/qt/qt_types.h"
 #include "tests/support/widgets.h"
 
 #include <QApplication>

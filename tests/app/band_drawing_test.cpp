@@ -1,7 +1,7 @@
 #include "forms/projector_look.h"
-#include "forms/qt/qt_types.h"
 #include "forms/qt/canvas_pixels.h"
 #include "forms/qt/pending_drawing.h"
+#include "forms/qt/qt_types.h"
 #include "tests/app/pictures_in_both_looks.h"
 #include "tests/support/widgets.h"
 

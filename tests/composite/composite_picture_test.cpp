@@ -1,7 +1,7 @@
 #include "composite_fixture.h"
 
-#include "forms/qt/picture_output.h"
 #include "forms/qt/canvas_pixels.h"
+#include "forms/qt/picture_output.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

@@ -18,13 +18,13 @@ Animation::promise_type::promise_type() { ++animationsAlive; }
 
 Animation::promise_type::~promise_type() { --animationsAlive; }
 
-std::coroutine_handle<> Animation::Finish::await_suspend(Handle finished) noexcept {
+coro::coroutine_handle<> Animation::Finish::await_suspend(Handle finished) noexcept {
     promise_type& promise = finished.promise();
     if (promise.runsByItself) {
         finished.destroy();
-        return std::noop_coroutine();
+        return coro::noop_coroutine();
     }
-    return promise.waiting ? promise.waiting : std::noop_coroutine();
+    return promise.waiting ? promise.waiting : coro::noop_coroutine();
 }
 
 // One that has not finished yet finishes by itself and then frees itself.
@@ -40,7 +40,7 @@ Animation::~Animation() {
 // A test's handler answers at once, inside MsgBox: the animation then goes on without waiting.
 // A box answered later resumes it from the event loop rather than from inside the box's
 // answering, which may still be under way.
-bool Message::await_suspend(std::coroutine_handle<> waiting) {
+bool Message::await_suspend(coro::coroutine_handle<> waiting) {
     struct Answer {
         bool asking = true;
         bool answered = false;
@@ -50,7 +50,7 @@ bool Message::await_suspend(std::coroutine_handle<> waiting) {
         if (answer->asking)
             answer->answered = true;
         else
-            PostToEventLoop([waiting] { waiting.resume(); });
+            PostToEventLoop([waiting]() mutable { waiting.resume(); });
     });
     answer->asking = false;
     return !answer->answered;

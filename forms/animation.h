@@ -1,8 +1,8 @@
 #pragma once
 
+#include "forms/coroutine.h"
 #include "forms/text.h"
 
-#include <coroutine>
 #include <exception>
 #include <utility>
 
@@ -18,13 +18,13 @@ namespace forms {
 class [[nodiscard]] Animation {
   public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     // Hands control on at the end: to the animation that waits for this one, or, for one that
     // runs by itself, nowhere, freeing it.
     struct Finish {
         bool await_ready() const noexcept { return false; }
-        std::coroutine_handle<> await_suspend(Handle finished) noexcept;
+        coro::coroutine_handle<> await_suspend(Handle finished) noexcept;
         void await_resume() const noexcept {}
     };
 
@@ -35,13 +35,13 @@ class [[nodiscard]] Animation {
         promise_type& operator=(const promise_type&) = delete;
 
         Animation get_return_object() { return Animation(Handle::from_promise(*this)); }
-        std::suspend_never initial_suspend() const noexcept { return {}; }
+        coro::suspend_never initial_suspend() const noexcept { return {}; }
         Finish final_suspend() const noexcept { return {}; }
         void return_void() const noexcept {}
         // The screens' drawing throws nothing; an exception here is a fault to end on.
         void unhandled_exception() const noexcept { std::terminate(); }
 
-        std::coroutine_handle<> waiting;
+        coro::coroutine_handle<> waiting;
         bool runsByItself = false;
     };
 
@@ -52,7 +52,7 @@ class [[nodiscard]] Animation {
     struct Awaiter {
         Handle handle;
         bool await_ready() const noexcept { return handle.done(); }
-        void await_suspend(std::coroutine_handle<> waiting) const noexcept {
+        void await_suspend(coro::coroutine_handle<> waiting) const noexcept {
             handle.promise().waiting = waiting;
         }
         void await_resume() const noexcept {}
@@ -73,7 +73,7 @@ class Message {
   public:
     explicit Message(Text prompt) : prompt_(std::move(prompt)) {}
     bool await_ready() const noexcept { return false; }
-    bool await_suspend(std::coroutine_handle<> waiting);
+    bool await_suspend(coro::coroutine_handle<> waiting);
     void await_resume() const noexcept {}
 
   private:

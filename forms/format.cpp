@@ -2,8 +2,28 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace forms {
+namespace {
+
+// Never through the locale: the designed decimal point stays in Greek, whose own is a comma. The
+// browser edition's library cannot write a double with to_chars, but its C library knows no
+// locale other than the classic one.
+std::string Fixed(double value, int decimals) {
+    char digits[64];
+#if defined(__cpp_lib_to_chars)
+    const auto end =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals)
+            .ptr;
+    return std::string(digits, end);
+#else
+    std::snprintf(digits, sizeof digits, "%.*f", decimals, value);
+    return digits;
+#endif
+}
+
+} // namespace
 
 Text Format(double value, std::string_view pattern) {
     const std::size_t point = pattern.find('.');
@@ -13,12 +33,7 @@ Text Format(double value, std::string_view pattern) {
     double rounded = std::round(value * scale) / scale;
     if (rounded == 0)
         rounded = 0;
-    // Never through the locale: the designed decimal point stays in Greek, whose own is a comma.
-    char digits[64];
-    const auto end =
-        std::to_chars(digits, digits + sizeof digits, rounded, std::chars_format::fixed, decimals)
-            .ptr;
-    return Text(std::string(digits, end));
+    return Text(Fixed(rounded, decimals));
 }
 
 } // namespace forms

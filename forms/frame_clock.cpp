@@ -95,7 +95,7 @@ void FrameClock::setState(State state) {
 
 // The frame reaches the screen when the event loop next paints, which is also where the keys of
 // the animation come in.
-void FrameClock::hold(std::coroutine_handle<> frame) {
+void FrameClock::hold(coro::coroutine_handle<> frame) {
     waiting_ = frame;
     dueToBeSet_ = true;
     wakeAfter(std::chrono::milliseconds(0));

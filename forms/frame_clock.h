@@ -1,9 +1,9 @@
 #pragma once
 
+#include "forms/coroutine.h"
 #include "forms/input_blocker.h"
 
 #include <chrono>
-#include <coroutine>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -31,7 +31,7 @@ class FrameClock {
       public:
         explicit FrameShown(FrameClock& clock) : clock_(clock) {}
         bool await_ready() const noexcept { return clock_.Stopped(); }
-        void await_suspend(std::coroutine_handle<> frame) { clock_.hold(frame); }
+        void await_suspend(coro::coroutine_handle<> frame) { clock_.hold(frame); }
         void await_resume() const noexcept {}
 
       private:
@@ -80,7 +80,7 @@ class FrameClock {
     void keyPressed(Key key);
     void windowClosing(const Form& window);
     void stopBeforeClosing();
-    void hold(std::coroutine_handle<> frame);
+    void hold(coro::coroutine_handle<> frame);
     void wakeAfter(std::chrono::milliseconds wait);
     void wake();
     bool holding() const;
@@ -97,7 +97,7 @@ class FrameClock {
     Clock::time_point due_ = Clock::now();
     // The frame waiting to go on, and whether its due time is still to be set: it is set once
     // the frame is on the screen, so that putting it there counts as time spent on the frame.
-    std::coroutine_handle<> waiting_;
+    coro::coroutine_handle<> waiting_;
     bool dueToBeSet_ = false;
     // Only the latest wake-up counts: one set before a key changed the state is stale.
     unsigned wakeUps_ = 0;

@@ -52,4 +52,15 @@ Text Text::Arg(const Text& value) const {
 
 Text Text::Arg(int value) const { return Arg(Text(std::to_string(value))); }
 
+Text Untranslated(const char* source, int n) {
+    std::string text = source;
+    if (n < 0)
+        return text;
+    const std::string number = std::to_string(n);
+    for (auto at = text.find("%n"); at != std::string::npos;
+         at = text.find("%n", at + number.size()))
+        text.replace(at, 2, number);
+    return text;
+}
+
 } // namespace forms

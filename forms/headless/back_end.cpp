@@ -4,7 +4,6 @@
 #include "forms/input_blocker.h"
 
 #include <map>
-#include <string>
 #include <thread>
 #include <utility>
 
@@ -64,16 +63,8 @@ InputBlocker::InputBlocker() : filter_(nullptr) { ++blockersAlive; }
 InputBlocker::~InputBlocker() { --blockersAlive; }
 bool InputBlocked() { return blockersAlive > 0; }
 
-// As the toolkit does without a translation: %n becomes the number.
 Text Translate(const char*, const char* source, const char*, int n) {
-    std::string text = source;
-    if (n < 0)
-        return text;
-    const std::string number = std::to_string(n);
-    for (auto at = text.find("%n"); at != std::string::npos;
-         at = text.find("%n", at + number.size()))
-        text.replace(at, 2, number);
-    return text;
+    return Untranslated(source, n);
 }
 
 } // namespace forms

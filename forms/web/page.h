@@ -1,0 +1,78 @@
+#pragma once
+
+#include "forms/back_end.h"
+#include "forms/canvas_pixels.h"
+#include "forms/colors.h"
+#include "forms/fonts.h"
+#include "forms/pixels.h"
+
+#include <functional>
+#include <span>
+#include <string>
+
+// The page's side of the browser's back end (web/page.js), as the back end's C++ calls it. Forms,
+// controls, pictures, message boxes and timers are known to the page by numbers the back end
+// gives them; what the user does comes back through the verantes_* exports.
+namespace forms::web {
+
+int NewId();
+
+// Forms: panels on the stage with a client area holding the picture, the line controls above
+// it and the controls. The frame is that of forms::Frame.
+void CreatePanel(int form, const std::string& caption, int frame, int picture);
+void PlacePanel(int form, double left, double top, PixelSize client);
+void ShowPanel(int form, bool shown, bool raise);
+void RemovePanel(int form);
+void SetPanelCursor(int form, int cursor);
+// Each line as x1, y1, x2, y2, colour, width.
+void DrawLineControls(int form, std::span<const double> lines);
+void BlockInput(bool blocked);
+
+enum class ElementKind {
+    HorizontalBar,
+    VerticalBar,
+    CheckBox,
+    Button,
+    Option,
+    Label,
+    TextBox,
+    Shape
+};
+void CreateControl(int form, int control, ElementKind kind, const std::string& caption,
+                   const PixelBox& place);
+void PlaceControl(int control, const PixelBox& place);
+void ShowControl(int control, bool shown);
+void SetControlValue(int control, int value);
+void SetScrollRange(int control, int min, int max, int largeChange, int value);
+void SetControlCaption(int control, const std::string& caption);
+void SetAccessibleName(int control, const std::string& name);
+// Colours as 0xRRGGBB; none (-1) keeps the page's own.
+void SetControlStyle(int control, const Font& font, int color, int background, int align);
+PixelSize FitOneLine(int control);
+void LowerControl(int control);
+void RemoveControl(int control);
+
+// Pictures.
+void CreatePicture(int picture);
+void FitPicture(int picture, PixelSize client, double pixelRatio);
+void ClearPicture(int picture, Color background);
+void DrawLines(int picture, std::span<const Segment> lines, const LinePen& pen);
+void DrawCircle(int picture, Point2 centre, double radius, const LinePen& pen, int fill);
+void DrawArc(int picture, const PixelArc& arc, const LinePen& pen);
+void DrawDot(int picture, Point2 at, Color color, int width);
+void DrawSpot(int picture, Point2 at, Color color, double across);
+void DrawText(int picture, Point2 topLeft, const std::string& text, const Font& font, Color color);
+TextSize MeasureText(const Font& font, const std::string& text);
+int SavePicture(int picture);
+void RestorePicture(int picture, int saved);
+void ForgetSaved(int saved);
+
+int Packed(Color color);
+DisplayInfo Viewport();
+double DevicePixelRatio();
+void ShowMessage(int message, const std::string& text);
+void SetTimer(int timer, double milliseconds);
+// Runs the call from the page's event loop once the milliseconds have passed.
+void After(double milliseconds, std::function<void()> call);
+
+} // namespace forms::web

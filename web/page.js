@@ -12,7 +12,17 @@ const VerantesPage = (() => {
   let blocker = null;
   let topLayer = 10;
 
-  const tell = (name, ...args) => Module['_verantes_' + name](...args);
+  let ended = false;
+  // The program stops at its end by unwinding to the page, which is no error.
+  const tell = (name, ...args) => {
+    if (ended) return 0;
+    try {
+      return Module['_verantes_' + name](...args);
+    } catch (thrown) {
+      if (thrown !== 'unwind') throw thrown;
+      return 0;
+    }
+  };
   const css = (color) => `rgb(${color >> 16 & 255},${color >> 8 & 255},${color & 255})`;
   const pixels = (points) => (points * 96) / 72;
   const fontOf = (family, points, bold, italic) =>
@@ -268,10 +278,8 @@ const VerantesPage = (() => {
     control.value = value;
     const span = control.max - control.min;
     const fraction = span === 0 ? 0 : (value - control.min) / span;
-    const { track, thumb, vertical } = control;
-    const room = vertical ? track.clientHeight - thumb.offsetHeight
-                          : track.clientWidth - thumb.offsetWidth;
-    thumb.style[vertical ? 'top' : 'left'] = `${Math.max(0, room) * fraction}px`;
+    // In proportion to the track, so that the thumb stands right before the bar is laid out.
+    control.thumb.style[control.vertical ? 'top' : 'left'] = `calc((100% - 16px) * ${fraction})`;
     control.node.setAttribute('aria-valuenow', String(value));
   }
 
@@ -343,20 +351,25 @@ const VerantesPage = (() => {
 
   function createPicture(id) {
     const canvas = element('canvas', 'picture');
-    pictures.set(id, { canvas, context: canvas.getContext('2d'), ratio: 1, width: 0, height: 0 });
+    const context = canvas.getContext('2d', { willReadFrequently: true });
+    pictures.set(id, { canvas, context, ratio: 1, width: 0, height: 0 });
   }
 
-  function fitPicture(id, width, height, ratio) {
+  // What was drawn stays at the top left; the rest takes the background.
+  function fitPicture(id, width, height, ratio, background) {
     const picture = pictures.get(id);
     if (picture.width === width && picture.height === height && picture.ratio === ratio) return;
     const { canvas } = picture;
-    const old = picture.width && picture.height ? picture.context.getImageData(0, 0, canvas.width, canvas.height) : null;
+    const old = picture.width && picture.height
+      ? picture.context.getImageData(0, 0, canvas.width, canvas.height) : null;
     Object.assign(picture, { width, height, ratio });
     canvas.width = Math.round(width * ratio);
     canvas.height = Math.round(height * ratio);
     canvas.style.width = `${width}px`;
     canvas.style.height = `${height}px`;
     picture.context.setTransform(ratio, 0, 0, ratio, 0, 0);
+    picture.context.fillStyle = css(background);
+    picture.context.fillRect(0, 0, width, height);
     if (old) picture.context.putImageData(old, 0, 0);
   }
 
@@ -485,6 +498,14 @@ const VerantesPage = (() => {
 
   function setTimer(id, milliseconds) { setTimeout(() => tell('timer', id), milliseconds); }
 
+  function endProgram() {
+    ended = true;
+    stage.replaceChildren();
+    blocker.classList.remove('on');
+    const notice = element('p', 'ended', stage);
+    notice.textContent = 'Verantes Mirrors has ended. Reload the page to start it again.';
+  }
+
   function start() {
     stage = document.getElementById('stage');
     blocker = element('div', 'input-blocker', document.body);
@@ -502,6 +523,6 @@ const VerantesPage = (() => {
     blockInput, createControl, placeControl, setValue, setScrollRange, setCaption, setStyle,
     fitOneLine, showControl, setAccessibleName, lowerControl, removeControl, createPicture, fitPicture, clearPicture, drawLines, drawCircle,
     drawArc, drawDot, drawSpot, fontBox, drawText, savePicture, restorePicture,
-    forgetSaved: (id) => saved.delete(id), showMessage, setTimer,
+    forgetSaved: (id) => saved.delete(id), showMessage, setTimer, endProgram,
   };
 })();

@@ -2,7 +2,10 @@
 #include "forms/headless/event_queue.h"
 #include "forms/held_scroll_bar.h"
 #include "forms/input_blocker.h"
+#include "forms/program_end.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <thread>
 #include <utility>
@@ -56,6 +59,11 @@ void ShowMessageBox(const Text&, std::function<void()> then) {
 }
 
 void ReleaseHeldScrollBar() {}
+
+void End() {
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
 
 class InputBlocker::Filter {};
 

@@ -1,9 +1,12 @@
 #include "forms/back_end.h"
+#include "forms/program_end.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 
 namespace forms {
 
@@ -24,6 +27,12 @@ void TurnEventLoopWhile(const std::function<bool()>& condition) {
     lookAgain.start(10);
     while (condition())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void End() {
+    std::fflush(nullptr);
+    // _Exit, not exit: no destructor or pending event may touch a screen after the end.
+    std::_Exit(0);
 }
 
 } // namespace forms

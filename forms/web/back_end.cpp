@@ -2,6 +2,7 @@
 
 #include "forms/held_scroll_bar.h"
 #include "forms/input_blocker.h"
+#include "forms/program_end.h"
 #include "forms/web/page.h"
 
 #include <emscripten.h>
@@ -77,6 +78,13 @@ InputBlocker::~InputBlocker() {
 }
 
 bool InputBlocked() { return blockersAlive > 0; }
+
+// A page cannot close itself: it says that the program has ended, and the program stops here,
+// its runtime left to the page.
+void End() {
+    web::EndProgram();
+    emscripten_exit_with_live_runtime();
+}
 
 } // namespace forms
 

@@ -22,11 +22,12 @@ class PagePixels final : public CanvasPixels {
     int Picture() const { return picture_; }
 
     void Fit(PixelSize client, double pixelRatio) override {
-        FitPicture(picture_, client, pixelRatio);
+        FitPicture(picture_, client, pixelRatio, background_);
     }
     bool HasImage() const override { return drawn_; }
     void Clear(Color background, PixelSize client, double pixelRatio) override {
-        FitPicture(picture_, client, pixelRatio);
+        background_ = background;
+        FitPicture(picture_, client, pixelRatio, background);
         ClearPicture(picture_, background);
     }
     TextSize MeasureText(const Font& designed, double growth, const Text& text) const override {
@@ -78,13 +79,14 @@ class PagePixels final : public CanvasPixels {
     bool ready(const PixelTarget& target) {
         if (!target.autoRedraw && !target.shown)
             return false;
-        FitPicture(picture_, target.client, target.pixelRatio);
+        FitPicture(picture_, target.client, target.pixelRatio, background_);
         drawn_ = true;
         return true;
     }
 
     const int picture_ = NewId();
     bool drawn_ = false;
+    Color background_ = kWhite;
 };
 
 } // namespace

@@ -55,8 +55,8 @@ EM_JS(void, jsLowerControl, (int control), { VerantesPage.lowerControl(control);
 EM_JS(void, jsRemoveControl, (int control), { VerantesPage.removeControl(control); });
 
 EM_JS(void, jsCreatePicture, (int picture), { VerantesPage.createPicture(picture); });
-EM_JS(void, jsFitPicture, (int picture, int width, int height, double ratio), {
-    VerantesPage.fitPicture(picture, width, height, ratio);
+EM_JS(void, jsFitPicture, (int picture, int width, int height, double ratio, int background), {
+    VerantesPage.fitPicture(picture, width, height, ratio, background);
 });
 EM_JS(void, jsClearPicture, (int picture, int color), { VerantesPage.clearPicture(picture, color); });
 EM_JS(void, jsDrawLines, (int picture, const double* data, int count, int color, int width,
@@ -100,6 +100,7 @@ EM_JS(void, jsForgetSaved, (int saved), { VerantesPage.forgetSaved(saved); });
 EM_JS(double, jsViewportWidth, (), { return window.innerWidth; });
 EM_JS(double, jsViewportHeight, (), { return window.innerHeight; });
 EM_JS(double, jsDevicePixelRatio, (), { return window.devicePixelRatio || 1; });
+EM_JS(void, jsEndProgram, (), { VerantesPage.endProgram(); });
 EM_JS(void, jsShowMessage, (int message, const char* text), {
     VerantesPage.showMessage(message, UTF8ToString(text));
 });
@@ -175,8 +176,8 @@ void RemoveControl(int control) { jsRemoveControl(control); }
 
 void CreatePicture(int picture) { jsCreatePicture(picture); }
 
-void FitPicture(int picture, PixelSize client, double pixelRatio) {
-    jsFitPicture(picture, client.width, client.height, pixelRatio);
+void FitPicture(int picture, PixelSize client, double pixelRatio, Color background) {
+    jsFitPicture(picture, client.width, client.height, pixelRatio, Packed(background));
 }
 
 void ClearPicture(int picture, Color background) { jsClearPicture(picture, Packed(background)); }
@@ -225,6 +226,8 @@ int Packed(Color color) { return color.red << 16 | color.green << 8 | color.blue
 
 DisplayInfo Viewport() { return {jsViewportWidth(), jsViewportHeight(), 96}; }
 double DevicePixelRatio() { return jsDevicePixelRatio(); }
+
+void EndProgram() { jsEndProgram(); }
 
 void ShowMessage(int message, const std::string& text) { jsShowMessage(message, text.c_str()); }
 void SetTimer(int timer, double milliseconds) { jsSetTimer(timer, milliseconds); }

@@ -54,7 +54,7 @@ void RemoveControl(int control);
 
 // Pictures.
 void CreatePicture(int picture);
-void FitPicture(int picture, PixelSize client, double pixelRatio);
+void FitPicture(int picture, PixelSize client, double pixelRatio, Color background);
 void ClearPicture(int picture, Color background);
 void DrawLines(int picture, std::span<const Segment> lines, const LinePen& pen);
 void DrawCircle(int picture, Point2 centre, double radius, const LinePen& pen, int fill);
@@ -70,6 +70,8 @@ void ForgetSaved(int saved);
 int Packed(Color color);
 DisplayInfo Viewport();
 double DevicePixelRatio();
+// The stage goes, and the page says how to start again.
+void EndProgram();
 void ShowMessage(int message, const std::string& text);
 void SetTimer(int timer, double milliseconds);
 // Runs the call from the page's event loop once the milliseconds have passed.

@@ -27,6 +27,11 @@ readonly TEST_PACKAGES=(
     mutter xwayland dbus dbus-daemon util-linux mount qt6-wayland
 )
 
+# The browser edition: the compiler to WebAssembly (its optimiser runs on Node with acorn), and a
+# browser for its tests, driven by puppeteer-core from npm at the version the lock file pins.
+readonly WEB_PACKAGES=(emscripten node-acorn nodejs npm)
+readonly WEB_TEST_PACKAGES=(chromium)
+
 missing_packages() {
     local package
     for package in "$@"; do
@@ -63,4 +68,9 @@ build_project() {
     cd "$PROJECT_ROOT"
     cmake --preset "$preset" >/dev/null
     CMAKE_BUILD_PARALLEL_LEVEL="${CMAKE_BUILD_PARALLEL_LEVEL:-$CORES}" cmake --build --preset "$preset"
+}
+
+# The browser tests' own packages, exactly as tests/web/package-lock.json names them.
+install_browser_test_modules() {
+    (cd "$PROJECT_ROOT/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
 }

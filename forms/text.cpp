@@ -52,7 +52,7 @@ Text Text::Arg(const Text& value) const {
 
 Text Text::Arg(int value) const { return Arg(Text(std::to_string(value))); }
 
-Text Untranslated(const char* source, int n) {
+Text WithCount(const char* source, int n) {
     std::string text = source;
     if (n < 0)
         return text;

@@ -39,8 +39,8 @@ class Text {
 // plural form and replaces %n.
 Text Translate(const char* context, const char* source, const char* disambiguation = nullptr,
                int n = -1);
-// The designed text itself, with the count in place of %n as a translation would have it.
-Text Untranslated(const char* source, int n = -1);
+// The text with the count in place of %n, as a translation fills it.
+Text WithCount(const char* text, int n = -1);
 
 } // namespace forms
 

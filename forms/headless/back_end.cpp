@@ -72,7 +72,7 @@ InputBlocker::~InputBlocker() { --blockersAlive; }
 bool InputBlocked() { return blockersAlive > 0; }
 
 Text Translate(const char*, const char* source, const char*, int n) {
-    return Untranslated(source, n);
+    return WithCount(source, n);
 }
 
 } // namespace forms

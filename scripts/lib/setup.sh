@@ -29,7 +29,7 @@ readonly TEST_PACKAGES=(
 
 # The browser edition: the compiler to WebAssembly (its optimiser runs on Node with acorn), and a
 # browser for its tests, driven by puppeteer-core from npm at the version the lock file pins.
-readonly WEB_PACKAGES=(emscripten node-acorn nodejs npm)
+readonly WEB_PACKAGES=(emscripten node-acorn nodejs)
 readonly WEB_TEST_PACKAGES=(chromium)
 
 missing_packages() {
@@ -71,6 +71,8 @@ build_project() {
 }
 
 # The browser tests' own packages, exactly as tests/web/package-lock.json names them.
+# A Node.js from outside Debian brings its own npm, and conflicts with Debian's npm package.
 install_browser_test_modules() {
+    command -v npm >/dev/null || install_missing_packages npm
     (cd "$PROJECT_ROOT/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
 }

@@ -29,3 +29,16 @@ for (const size of [{ width: 1024, height: 768 }, { width: 1920, height: 1080 }]
     });
   }
 }
+
+test('a browser that speaks Greek gets the screens in Greek', async () => {
+  const { page, problems, close } = await openSite({ language: 'el' });
+  try {
+    await shownPanel(page, 'ΕΙΣΑΓΩΓΗ');
+    await clickButton(page, 'Πόσα σημεία');
+    await clickButton(page, 'Πλήθος σημείων');
+    await shownPanel(page, 'ΚΟΙΛΟ ΚΑΤΟΠΤΡΟ');
+    assert.deepEqual(problems, []);
+  } finally {
+    await close();
+  }
+});

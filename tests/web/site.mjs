@@ -27,7 +27,8 @@ function serve(root) {
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
-// Opens the site at the viewport's size and waits for the introduction.
+// Opens the site at the viewport's size, in the browser's language, and waits for the first
+// screen.
 export async function openSite({ width = 1024, height = 768, language = 'en-GB', hasTouch = false } = {}) {
   const server = await serve(siteDir);
   const origin = `http://127.0.0.1:${server.address().port}`;
@@ -35,7 +36,9 @@ export async function openSite({ width = 1024, height = 768, language = 'en-GB',
     executablePath: '/usr/bin/chromium',
     headless: true,
     args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', '--no-first-run', `--lang=${language}`],
+      '--disable-component-update', '--disable-sync', '--no-first-run', 
+      // The languages the browser asks pages for, and navigator.language with them.
+      `--accept-lang=${language}`],
   });
   const page = await browser.newPage();
   await page.setViewport({ width, height, hasTouch });
@@ -57,7 +60,7 @@ export async function openSite({ width = 1024, height = 768, language = 'en-GB',
   });
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   await page.goto(`${origin}/index.html`);
-  await shownPanel(page, 'INTRODUCTION');
+  await page.waitForSelector('section.form:not([hidden])');
   const close = async () => {
     await browser.close();
     server.close();

@@ -71,8 +71,6 @@ InputBlocker::InputBlocker() : filter_(nullptr) { ++blockersAlive; }
 InputBlocker::~InputBlocker() { --blockersAlive; }
 bool InputBlocked() { return blockersAlive > 0; }
 
-Text Translate(const char*, const char* source, const char*, int n) {
-    return WithCount(source, n);
-}
+Text Translate(const char*, const char* source, const char*, int n) { return WithCount(source, n); }
 
 } // namespace forms

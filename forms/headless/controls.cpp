@@ -1,6 +1,6 @@
 #include "forms/controls.h"
 
-#include "forms/headless/form_window.h"
+#include "forms/panel/form_window.h"
 #include "forms/screen_metrics.h"
 
 #include <algorithm>

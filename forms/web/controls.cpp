@@ -1,9 +1,10 @@
 #include "forms/controls.h"
 
 #include "forms/input_blocker.h"
+#include "forms/panel/form_window.h"
 #include "forms/screen_metrics.h"
-#include "forms/web/form_window.h"
 #include "forms/web/page.h"
+#include "forms/web/panel_view.h"
 
 #include <emscripten.h>
 
@@ -39,7 +40,7 @@ class PageControl {
   public:
     PageControl(FormWindow& form, ElementKind kind, const Text& caption, const Place& place)
         : place_(InPixels(place)) {
-        web::CreateControl(form.id, id_, kind, caption.Utf8(), place_);
+        web::CreateControl(web::PanelId(form), id_, kind, caption.Utf8(), place_);
         Elements().emplace(id_, this);
     }
     virtual ~PageControl() {

@@ -319,7 +319,7 @@ const VerantesPage = (() => {
     }
     node.style.font = fontOf(family, points, bold, italic);
     if (color >= 0) node.style.color = css(color);
-    node.style.background = background >= 0 ? css(background) : 'transparent';
+    node.style.background = background >= 0 ? css(background) : '';
     node.style.textAlign = ['left', 'center', 'right'][align];
   }
 

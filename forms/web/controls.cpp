@@ -130,7 +130,8 @@ class PageCheckBox : public Element<CheckBox> {
 class PageCommandButton : public Element<CommandButton> {
   public:
     PageCommandButton(FormWindow& form, const Text& caption, const Place& place, const Font& font)
-        : Element(form, ElementKind::Button, caption, place), form_(form), caption_(caption) {
+        : Element(form, ElementKind::Button, caption, place), form_(form), caption_(caption),
+          font_(font) {
         web::SetControlStyle(id_, font, -1, -1, 1);
     }
     ~PageCommandButton() override {
@@ -145,13 +146,14 @@ class PageCommandButton : public Element<CommandButton> {
     void Click() override { run(onClick_); }
     void MakeCancel() override { form_.cancel = this; }
     void SetFaceColor(Color color) override {
-        web::SetControlStyle(id_, DefaultControlFont(), -1, web::Packed(color), 1);
+        web::SetControlStyle(id_, font_, -1, web::Packed(color), 1);
     }
     void UserChose(int) override { Click(); }
 
   private:
     FormWindow& form_;
     Text caption_;
+    Font font_;
 };
 
 // The option buttons of one form are one group: choosing one clears the others.

@@ -812,6 +812,34 @@ Esc: διακοπή</translation>
         <source>Licence: MIT (Expat)</source>
         <translation>Άδεια: MIT (Expat)</translation>
     </message>
+    <message>
+        <location filename="../forms/web/picture_menu.cpp" line="+27"/>
+        <source>Save as PNG picture</source>
+        <translation>Αποθήκευση ως εικόνα PNG</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save as SVG vector picture</source>
+        <translation>Αποθήκευση ως διανυσματική εικόνα SVG</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>The browser did not let the picture be copied.</source>
+        <translation>Ο φυλλομετρητής δεν επέτρεψε την αντιγραφή της εικόνας.</translation>
+    </message>
+</context>
+<context>
+    <name>forms::Page</name>
+    <message>
+        <location filename="../forms/web/back_end.cpp" line="+61"/>
+        <source>OK</source>
+        <translation>Εντάξει</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Verantes Mirrors has ended. Reload the page to start it again.</source>
+        <translation>Τα Κάτοπτρα του Βεράντες τερμάτισαν. Φορτώστε ξανά τη σελίδα για να ξεκινήσουν πάλι.</translation>
+    </message>
 </context>
 <context>
     <name>forms::TitleStrip</name>

@@ -41,27 +41,55 @@ const VerantesPage = (() => {
     });
   }
 
-  // The client pixel under the pointer, as the form's own mouse events give it.
+  // The client pixel under the pointer, as the form's own mouse events give it, however much
+  // the stage is scaled to the window.
   function clientPoint(panel, event) {
     const box = panel.client.getBoundingClientRect();
-    return [event.clientX - box.left, event.clientY - box.top];
+    return [(event.clientX - box.left) / stageScale, (event.clientY - box.top) / stageScale];
   }
 
-  // Mouse, pen and touch alike take and drag the points of a picture.
+  // Mouse, pen and touch alike take and drag the points of a picture. A touch or pen held still
+  // opens the picture menu, as a right click does.
+  const longPress = { milliseconds: 600, reach: 8 };
   function listenToPointer(id, panel) {
+    let held = null;
+    let menuOpened = false;
+    const letGo = () => { clearTimeout(held?.timer); held = null; };
     const send = (kind) => (event) => {
       if (kind === 0 && event.button !== 0) return;
       const [x, y] = clientPoint(panel, event);
       if (kind === 0) panel.lines.setPointerCapture(event.pointerId);
       tell('pointer', id, kind, x, y, event.buttons & 1);
     };
-    panel.lines.addEventListener('pointerdown', send(0));
-    panel.lines.addEventListener('pointermove', send(1));
-    panel.lines.addEventListener('pointerup', send(2));
-    panel.lines.addEventListener('pointercancel', send(2));
+    panel.lines.addEventListener('pointerdown', (event) => {
+      send(0)(event);
+      if (event.pointerType === 'mouse' || event.button !== 0) return;
+      const at = [event.clientX, event.clientY];
+      held = {
+        at,
+        timer: setTimeout(() => {
+          held = null;
+          menuOpened = true;
+          tell('pointer', id, 2, ...clientPoint(panel, event), 0);
+          tell('picture_menu', id, ...at);
+        }, longPress.milliseconds),
+      };
+    });
+    panel.lines.addEventListener('pointermove', (event) => {
+      if (held && Math.hypot(event.clientX - held.at[0], event.clientY - held.at[1]) > longPress.reach) letGo();
+      send(1)(event);
+    });
+    for (const type of ['pointerup', 'pointercancel']) {
+      panel.lines.addEventListener(type, (event) => {
+        letGo();
+        // The long press already let go of what it held when it opened the menu.
+        if (!menuOpened) send(2)(event);
+        menuOpened = false;
+      });
+    }
   }
 
-  function createPanel(id, caption, frame, pictureId) {
+  function createPanel(id, caption, frame, pictureId, closeName) {
     const panel = { id };
     panel.root = element('section', 'form', stage);
     panel.root.setAttribute('aria-label', caption);
@@ -72,7 +100,7 @@ const VerantesPage = (() => {
       element('span', 'title', panel.strip).textContent = caption;
       const close = element('button', 'close', panel.strip);
       close.textContent = '\u00d7';
-      close.setAttribute('aria-label', 'Close');
+      close.setAttribute('aria-label', closeName);
       close.addEventListener('click', () => tell('close', id));
     }
     panel.client = element('div', 'client', panel.root);
@@ -81,7 +109,14 @@ const VerantesPage = (() => {
     panel.lines = element('canvas', 'lines', panel.client);
     panel.controls = element('div', 'controls', panel.client);
     panel.root.addEventListener('keydown', (event) => onKey(id, event));
-    panel.root.addEventListener('contextmenu', (event) => event.preventDefault());
+    panel.root.addEventListener('contextmenu', (event) => {
+      event.preventDefault();
+      // The menu key and Shift+F10 open it at the picture's corner.
+      const box = panel.client.getBoundingClientRect();
+      const atPointer = event.clientX || event.clientY;
+      tell('picture_menu', id, atPointer ? event.clientX : box.left + 20,
+           atPointer ? event.clientY : box.top + 20);
+    });
     panel.root.addEventListener('pointerdown', () => raise(panel), true);
     listenToPointer(id, panel);
     panels.set(id, panel);
@@ -98,6 +133,7 @@ const VerantesPage = (() => {
     panel.root.style.height = `${height + strip}px`;
     panel.lines.width = width;
     panel.lines.height = height;
+    drawLineMarks(panel);
   }
 
   function showPanel(id, shown, raiseIt) {
@@ -120,7 +156,22 @@ const VerantesPage = (() => {
 
   // Keys the program hears: Esc, Space, F1 and F5 with their usual codes.
   const keys = { Escape: 27, ' ': 32, F1: 112, F5: 116 };
+  // The picture menu's keys, by its entries' numbers; P switches the projector look on any
+  // keyboard, since browsers keep F5 for themselves.
+  const menuKeys = { 'ctrl+c': 0, 'ctrl+s': 1, 'ctrl+p': 3, p: 4 };
+  function onMenuKey(id, event) {
+    const name = (event.ctrlKey || event.metaKey ? 'ctrl+' : '') + event.key.toLowerCase();
+    const entry = menuKeys[name];
+    if (entry === undefined || event.altKey) return false;
+    // Text the reader selected in a text box is what Ctrl+C copies there.
+    if (entry === 0 && String(window.getSelection())) return false;
+    event.preventDefault();
+    tell('picture_entry', id, entry);
+    return true;
+  }
+
   function onKey(id, event) {
+    if (onMenuKey(id, event)) return;
     const code = keys[event.key];
     if (code === undefined) return;
     // Space belongs to a focused button or box, as on the desktop, except while an animation runs.
@@ -132,21 +183,35 @@ const VerantesPage = (() => {
   // Input is held back from the screens while an animation runs; Space and Esc still reach it.
   function blockInput(on) { blocker.classList.toggle('on', on); }
 
+  // Line controls stand above the picture; each is x1, y1, x2, y2, colour, width.
   function drawLineControls(id, count, data) {
     const panel = panels.get(id);
+    panel.lineMarks = Array.from(HEAPF64.subarray(data >> 3, (data >> 3) + count * 6));
+    drawLineMarks(panel);
+  }
+
+  function eachLineControl(panel, draw) {
+    const values = panel.lineMarks || [];
+    for (let i = 0; i < values.length; i += 6) draw(...values.slice(i, i + 6));
+  }
+
+  function drawLineMarks(panel) {
     const canvas = panel.lines;
     const context = canvas.getContext('2d');
     context.clearRect(0, 0, canvas.width, canvas.height);
-    const values = HEAPF64.subarray(data >> 3, (data >> 3) + count * 6);
-    for (let i = 0; i < count; i++) {
-      const [x1, y1, x2, y2, color, width] = values.subarray(i * 6, i * 6 + 6);
+    paintLineControls(panel, context);
+  }
+
+  function paintLineControls(panel, context) {
+    eachLineControl(panel, (x1, y1, x2, y2, color, width) => {
       context.strokeStyle = css(color);
       context.lineWidth = width;
+      context.setLineDash([]);
       context.beginPath();
       context.moveTo(x1, y1);
       context.lineTo(x2, y2);
       context.stroke();
-    }
+    });
   }
 
   // Controls.
@@ -250,7 +315,7 @@ const VerantesPage = (() => {
       const drag = (moved) => {
         const room = (vertical ? track.clientHeight - thumb.offsetHeight
                                : track.clientWidth - thumb.offsetWidth) || 1;
-        const along = (vertical ? moved.clientY : moved.clientX) - start;
+        const along = ((vertical ? moved.clientY : moved.clientX) - start) / stageScale;
         setValue(from + (along / room) * (control.max - control.min));
       };
       const release = () => {
@@ -347,12 +412,13 @@ const VerantesPage = (() => {
     controls.delete(id);
   }
 
-  // Pictures: each a canvas at the display's pixel density, drawn in client pixels.
+  // Pictures: each a canvas at the display's pixel density, drawn in client pixels. Each also
+  // keeps its marks since it was last cleared, from which it is saved as a vector picture.
 
   function createPicture(id) {
     const canvas = element('canvas', 'picture');
     const context = canvas.getContext('2d', { willReadFrequently: true });
-    pictures.set(id, { canvas, context, ratio: 1, width: 0, height: 0 });
+    pictures.set(id, { canvas, context, ratio: 1, width: 0, height: 0, background: 0xffffff, marks: [] });
   }
 
   // What was drawn stays at the top left; the rest takes the background.
@@ -362,7 +428,7 @@ const VerantesPage = (() => {
     const { canvas } = picture;
     const old = picture.width && picture.height
       ? picture.context.getImageData(0, 0, canvas.width, canvas.height) : null;
-    Object.assign(picture, { width, height, ratio });
+    Object.assign(picture, { width, height, ratio, background });
     canvas.width = Math.round(width * ratio);
     canvas.height = Math.round(height * ratio);
     canvas.style.width = `${width}px`;
@@ -374,25 +440,37 @@ const VerantesPage = (() => {
   }
 
   function clearPicture(id, color) {
-    const { context, width, height } = pictures.get(id);
+    const picture = pictures.get(id);
+    const { context, width, height } = picture;
     context.fillStyle = css(color);
     context.fillRect(0, 0, width, height);
+    picture.background = color;
+    picture.marks = [];
   }
 
+  // A pen's dashes and caps, the same on the canvas and in the vector picture: the projector's
+  // dots are round and spaced by the width.
   const dashes = { 1: [6, 3], 2: [1, 2], 3: [6, 3, 1, 3] };
+  function penShape(width, style, projector) {
+    const roundDots = style === 2 && projector;
+    const pattern = roundDots ? [0.01, 2.5 * width] : (dashes[style] || []).map((length) => length * width);
+    return { dash: pattern, cap: style === 0 || roundDots ? 'round' : 'butt' };
+  }
+
   function pen(context, color, width, style, projector) {
+    const { dash, cap } = penShape(width, style, projector);
     context.strokeStyle = css(color);
     context.lineWidth = width;
-    const pattern = style === 2 && projector ? [0.01, 2.5 * width] : (dashes[style] || []);
-    context.setLineDash(pattern.map((length) => length * (style === 2 && projector ? 1 : width)));
-    context.lineCap = style === 0 || (style === 2 && projector) ? 'round' : 'butt';
+    context.setLineDash(dash);
+    context.lineCap = cap;
     context.lineJoin = 'round';
   }
 
   function drawLines(id, data, count, color, width, style, projector) {
-    const { context } = pictures.get(id);
+    const { context, marks } = pictures.get(id);
     pen(context, color, width, style, projector);
     const xy = HEAPF64.subarray(data >> 3, (data >> 3) + count * 4);
+    marks.push({ kind: 'lines', xy: xy.slice(), pen: [color, width, style, projector] });
     context.beginPath();
     for (let i = 0; i < count * 4; i += 4) {
       context.moveTo(xy[i], xy[i + 1]);
@@ -402,8 +480,9 @@ const VerantesPage = (() => {
   }
 
   function drawCircle(id, x, y, radius, color, width, style, projector, fill) {
-    const { context } = pictures.get(id);
+    const { context, marks } = pictures.get(id);
     pen(context, color, width, style, projector);
+    marks.push({ kind: 'circle', x, y, radius, fill, pen: [color, width, style, projector] });
     context.beginPath();
     context.arc(x, y, radius, 0, 2 * Math.PI);
     if (fill >= 0) { context.fillStyle = css(fill); context.fill(); }
@@ -412,8 +491,9 @@ const VerantesPage = (() => {
 
   // The arc runs counter-clockwise on the screen, whose y axis points down.
   function drawArc(id, x, y, radius, start, span, toStart, toEnd, end, color, width, style, projector) {
-    const { context } = pictures.get(id);
+    const { context, marks } = pictures.get(id);
     pen(context, color, width, style, projector);
+    marks.push({ kind: 'arc', x, y, radius, start, span, toStart, toEnd, end, pen: [color, width, style, projector] });
     context.beginPath();
     context.arc(x, y, radius, -start, -(start + span), span > 0);
     const rim = (angle) => [x + radius * Math.cos(angle), y - radius * Math.sin(angle)];
@@ -426,7 +506,8 @@ const VerantesPage = (() => {
   }
 
   function drawDot(id, x, y, color, width) {
-    const { context } = pictures.get(id);
+    const { context, marks } = pictures.get(id);
+    marks.push({ kind: 'dot', x, y, color, radius: Math.max(width, 1) / 2 });
     context.fillStyle = css(color);
     context.beginPath();
     context.arc(x, y, Math.max(width, 1) / 2, 0, 2 * Math.PI);
@@ -434,7 +515,8 @@ const VerantesPage = (() => {
   }
 
   function drawSpot(id, x, y, color, across) {
-    const { context } = pictures.get(id);
+    const { context, marks } = pictures.get(id);
+    marks.push({ kind: 'spot', x, y, color, radius: across / 2 });
     context.setLineDash([]);
     context.beginPath();
     context.arc(x, y, across / 2, 0, 2 * Math.PI);
@@ -453,28 +535,31 @@ const VerantesPage = (() => {
   }
 
   function drawText(id, x, y, text, family, points, bold, italic, color) {
-    const { context } = pictures.get(id);
+    const { context, marks } = pictures.get(id);
     context.font = fontOf(family, points, bold, italic);
     context.fillStyle = css(color);
     context.textBaseline = 'alphabetic';
     const [, ascent] = fontBox(family, points, bold, italic, text);
     context.fillText(text, x, y + ascent);
+    marks.push({ kind: 'text', x, y: y + ascent, text, font: [family, points, bold, italic], color });
   }
 
   let nextSaved = 1;
   function savePicture(id) {
-    const { canvas } = pictures.get(id);
+    const { canvas, marks, background } = pictures.get(id);
     const copy = document.createElement('canvas');
     copy.width = canvas.width;
     copy.height = canvas.height;
     if (canvas.width && canvas.height) copy.getContext('2d').drawImage(canvas, 0, 0);
-    saved.set(nextSaved, copy);
+    saved.set(nextSaved, { copy, marks: marks.slice(), background });
     return nextSaved++;
   }
 
   function restorePicture(id, savedId) {
-    const { context, canvas } = pictures.get(id);
-    const copy = saved.get(savedId);
+    const picture = pictures.get(id);
+    const { context, canvas } = picture;
+    const { copy, marks, background } = saved.get(savedId);
+    Object.assign(picture, { marks: marks.slice(), background });
     context.save();
     context.setTransform(1, 0, 0, 1, 0, 0);
     context.clearRect(0, 0, canvas.width, canvas.height);
@@ -482,13 +567,225 @@ const VerantesPage = (() => {
     context.restore();
   }
 
+  // The picture with its line controls and caption, as the picture menu gives it out.
+
+  const captionFont = '13.333px "Liberation Sans", Arial, sans-serif';
+  // Wrapped to the picture's width, in a band as the desktop's: 1.6 lines high, or more if the
+  // caption needs them.
+  function captionLines(caption, width) {
+    measure.font = captionFont;
+    const lines = [];
+    for (const paragraph of caption.split('\n')) {
+      let line = '';
+      for (const word of paragraph.split(' ')) {
+        const longer = line ? `${line} ${word}` : word;
+        if (line && measure.measureText(longer).width > width - 8) {
+          lines.push(line);
+          line = word;
+        } else line = longer;
+      }
+      lines.push(line);
+    }
+    const metrics = measure.measureText('Mg');
+    const lineHeight = metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent;
+    return { lines, lineHeight, ascent: metrics.fontBoundingBoxAscent,
+             band: lineHeight * (lines.length + 0.6) };
+  }
+
+  function captionedImage(panel, picture, caption) {
+    const { width, height, ratio } = picture;
+    const words = captionLines(caption, width);
+    const image = document.createElement('canvas');
+    image.width = Math.round(width * ratio);
+    image.height = Math.round((height + words.band) * ratio);
+    const context = image.getContext('2d');
+    context.drawImage(picture.canvas, 0, 0);
+    context.scale(ratio, ratio);
+    paintLineControls(panel, context);
+    context.fillStyle = 'white';
+    context.fillRect(0, height, width, words.band);
+    context.fillStyle = 'black';
+    context.font = captionFont;
+    context.textAlign = 'center';
+    const top = height + (words.band - words.lines.length * words.lineHeight) / 2;
+    words.lines.forEach((line, i) => context.fillText(line, width / 2, top + i * words.lineHeight + words.ascent));
+    return image;
+  }
+
+  const xml = (text) => String(text).replace(/[&<>"']/g, (c) => `&#${c.charCodeAt(0)};`);
+  // The vector picture names the faces the page loads under their designed names, with the
+  // faces a reader of the file is likely to have after them.
+  const svgFamily = (family) => xml(`'${family}', ${/times/i.test(family)
+    ? "'Liberation Serif', serif" : "'Liberation Sans', Arial, sans-serif"}`);
+  function svgPen([color, width, style, projector]) {
+    const { dash, cap } = penShape(width, style, projector);
+    return `fill="none" stroke="${css(color)}" stroke-width="${width}" stroke-linecap="${cap}"` +
+      ' stroke-linejoin="round"' + (dash.length ? ` stroke-dasharray="${dash.join(' ')}"` : '');
+  }
+
+  function svgArc({ x, y, radius, start, span, toStart, toEnd, end }) {
+    const rim = (angle) => `${x + radius * Math.cos(angle)} ${y - radius * Math.sin(angle)}`;
+    // SVG cannot draw a whole turn as one arc: it is drawn as two halves.
+    const turns = Math.abs(span) >= 2 * Math.PI ? [start, start + Math.sign(span) * Math.PI, start + span]
+                                                : [start, start + span];
+    let path = `M ${rim(turns[0])}`;
+    for (let i = 1; i < turns.length; i++) {
+      const large = Math.abs(turns[i] - turns[i - 1]) > Math.PI ? 1 : 0;
+      path += ` A ${radius} ${radius} 0 ${large} ${span > 0 ? 0 : 1} ${rim(turns[i])}`;
+    }
+    if (toStart) path += ` M ${x} ${y} L ${rim(start)}`;
+    if (toEnd) path += ` M ${x} ${y} L ${rim(end)}`;
+    return path;
+  }
+
+  function svgMark(mark) {
+    switch (mark.kind) {
+      case 'lines': {
+        let path = '';
+        for (let i = 0; i < mark.xy.length; i += 4) {
+          path += `M${mark.xy[i]} ${mark.xy[i + 1]}L${mark.xy[i + 2]} ${mark.xy[i + 3]}`;
+        }
+        return `<path d="${path}" ${svgPen(mark.pen)}/>`;
+      }
+      case 'circle': {
+        const fill = mark.fill >= 0 ? ` fill="${css(mark.fill)}"` : '';
+        return `<circle cx="${mark.x}" cy="${mark.y}" r="${mark.radius}" ${svgPen(mark.pen)}${fill}/>`;
+      }
+      case 'arc': return `<path d="${svgArc(mark)}" ${svgPen(mark.pen)}/>`;
+      case 'dot': return `<circle cx="${mark.x}" cy="${mark.y}" r="${mark.radius}" fill="${css(mark.color)}"/>`;
+      case 'spot':
+        return `<circle cx="${mark.x}" cy="${mark.y}" r="${mark.radius}" fill="${css(mark.color)}" stroke="black" stroke-width="1.5"/>`;
+      case 'text': {
+        const [family, points, bold, italic] = mark.font;
+        return `<text x="${mark.x}" y="${mark.y}" font-family="${svgFamily(family)}" font-size="${pixels(points)}"` +
+          `${bold ? ' font-weight="bold"' : ''}${italic ? ' font-style="italic"' : ''} fill="${css(mark.color)}"` +
+          ` xml:space="preserve">${xml(mark.text)}</text>`;
+      }
+    }
+    return '';
+  }
+
+  function svgDocument(panel, picture, title, caption) {
+    const { width, height } = picture;
+    const words = captionLines(caption, width);
+    const all = height + words.band;
+    const lineControls = [];
+    eachLineControl(panel, (x1, y1, x2, y2, color, lineWidth) => lineControls.push(
+      `<line x1="${x1}" y1="${y1}" x2="${x2}" y2="${y2}" stroke="${css(color)}" stroke-width="${lineWidth}"/>`));
+    const top = height + (words.band - words.lines.length * words.lineHeight) / 2 + words.ascent;
+    const captionText = words.lines.map((line, i) =>
+      `<text x="${width / 2}" y="${top + i * words.lineHeight}" text-anchor="middle">${xml(line)}</text>`);
+    return `<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${all}" viewBox="0 0 ${width} ${all}">
+<title>${xml(title)}</title>
+<desc>${xml(caption)}</desc>
+<clipPath id="client"><rect width="${width}" height="${height}"/></clipPath>
+<g clip-path="url(#client)">
+<rect width="${width}" height="${height}" fill="${css(picture.background)}"/>
+${picture.marks.map(svgMark).join('\n')}
+${lineControls.join('\n')}
+</g>
+<rect y="${height}" width="${width}" height="${words.band}" fill="white"/>
+<g font-family="'Liberation Sans', Arial, sans-serif" font-size="13.333" fill="black">
+${captionText.join('\n')}
+</g>
+</svg>
+`;
+  }
+
+  // A file name from the window's title, with nothing a file system could refuse.
+  const fileName = (title, type) =>
+    `${title.replace(/[^\p{L}\p{N}]+/gu, '-').replace(/^-|-$/g, '').toLowerCase() || 'picture'}.${type}`;
+
+  function download(blob, name) {
+    const link = element('a', null, document.body);
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  }
+
+  const pngOf = (image) => new Promise((done) => image.toBlob(done, 'image/png'));
+
+  // Only the figure and its caption are printed: the print style hides the rest of the page.
+  function printFigure(svg) {
+    const figure = element('figure', 'print-figure', document.body);
+    figure.innerHTML = svg.slice(svg.indexOf('<svg'));
+    window.addEventListener('afterprint', () => figure.remove(), { once: true });
+    window.print();
+  }
+
+  function outputPicture(id, pictureId, output, title, caption) {
+    const panel = panels.get(id);
+    const picture = pictures.get(pictureId);
+    if (output === 0) {
+      const png = pngOf(captionedImage(panel, picture, caption));
+      navigator.clipboard.write([new ClipboardItem({ 'image/png': png })])
+        .catch(() => tell('picture_not_copied'));
+    } else if (output === 1) {
+      pngOf(captionedImage(panel, picture, caption)).then((png) => download(png, fileName(title, 'png')));
+    } else {
+      const svg = svgDocument(panel, picture, title, caption);
+      if (output === 2) download(new Blob([svg], { type: 'image/svg+xml' }), fileName(title, 'svg'));
+      else printFigure(svg);
+    }
+  }
+
+  // The picture menu: a list of buttons over the page, chosen by pointer, arrows and Enter.
+  let openMenu = null;
+  function closePictureMenu() {
+    if (!openMenu) return;
+    openMenu.node.remove();
+    document.removeEventListener('pointerdown', openMenu.outside, true);
+    openMenu.returnTo?.focus({ preventScroll: true });
+    openMenu = null;
+  }
+
+  function openPictureMenu(id, x, y, texts, keyNames, enabled, checked) {
+    closePictureMenu();
+    const node = element('div', 'picture-menu', document.body);
+    node.setAttribute('role', 'menu');
+    const items = texts.map((text, entry) => {
+      // Copying, saving and printing stand apart from the look and the help, as on the desktop.
+      if (entry === 4 || entry === 6) element('div', 'separator', node).setAttribute('role', 'separator');
+      const isSwitch = entry === 4;
+      const item = element('button', 'entry', node);
+      item.setAttribute('role', isSwitch ? 'menuitemcheckbox' : 'menuitem');
+      if (isSwitch) item.setAttribute('aria-checked', String((checked >> entry & 1) === 1));
+      item.disabled = (enabled >> entry & 1) === 0;
+      element('span', 'check', item).textContent = (checked >> entry & 1) ? '\u2713' : '';
+      element('span', 'text', item).textContent = text;
+      element('span', 'key', item).textContent = keyNames[entry];
+      item.addEventListener('click', () => { closePictureMenu(); tell('picture_entry', id, entry); });
+      return item;
+    });
+    node.addEventListener('keydown', (event) => {
+      const usable = items.filter((item) => !item.disabled);
+      const at = usable.indexOf(document.activeElement);
+      const step = { ArrowDown: 1, ArrowUp: -1 }[event.key];
+      if (step) usable[(at + step + usable.length) % usable.length].focus();
+      else if (event.key === 'Escape' || event.key === 'Tab') closePictureMenu();
+      else return;
+      event.preventDefault();
+      event.stopPropagation();
+    });
+    const outside = (event) => { if (!node.contains(event.target)) closePictureMenu(); };
+    document.addEventListener('pointerdown', outside, true);
+    openMenu = { node, outside, returnTo: document.activeElement };
+    const left = Math.min(x, innerWidth - node.offsetWidth);
+    const top = Math.min(y, innerHeight - node.offsetHeight);
+    Object.assign(node.style, { left: `${Math.max(0, left)}px`, top: `${Math.max(0, top)}px` });
+    (items.find((item) => !item.disabled) || node).focus({ preventScroll: true });
+  }
+
   // Message boxes: modal, answered by OK or Enter.
-  function showMessage(id, text) {
+  function showMessage(id, text, okName) {
     const dialog = element('dialog', 'message-box', document.body);
     dialog.setAttribute('aria-label', document.title);
     element('p', null, dialog).textContent = text;
     const ok = element('button', null, dialog);
-    ok.textContent = 'OK';
+    ok.textContent = okName;
     const answer = () => { dialog.close(); dialog.remove(); tell('answered', id); };
     ok.addEventListener('click', answer);
     dialog.addEventListener('cancel', (event) => event.preventDefault());
@@ -498,16 +795,32 @@ const VerantesPage = (() => {
 
   function setTimer(id, milliseconds) { setTimeout(() => tell('timer', id), milliseconds); }
 
-  function endProgram() {
+  function endProgram(notice) {
     ended = true;
+    closePictureMenu();
     stage.replaceChildren();
+    stage.style.transform = '';
     blocker.classList.remove('on');
-    const notice = element('p', 'ended', stage);
-    notice.textContent = 'Verantes Mirrors has ended. Reload the page to start it again.';
+    element('p', 'ended', stage).textContent = notice;
+  }
+
+  // The screens are laid out once, for the window the program started in; a window resized
+  // later shows the same stage scaled to fit it.
+  let stageScale = 1;
+  let laidOutFor = null;
+  function fitStage() {
+    if (ended) return;
+    laidOutFor ||= [innerWidth, innerHeight];
+    stageScale = Math.min(innerWidth / laidOutFor[0], innerHeight / laidOutFor[1]);
+    stage.style.transformOrigin = '0 0';
+    stage.style.transform = stageScale === 1 ? '' : `scale(${stageScale})`;
+    Object.assign(stage.style, { width: `${laidOutFor[0]}px`, height: `${laidOutFor[1]}px` });
   }
 
   function start() {
     stage = document.getElementById('stage');
+    fitStage();
+    addEventListener('resize', fitStage);
     blocker = element('div', 'input-blocker', document.body);
     blocker.addEventListener('contextmenu', (event) => event.preventDefault());
     document.addEventListener('keydown', (event) => {
@@ -523,6 +836,7 @@ const VerantesPage = (() => {
     blockInput, createControl, placeControl, setValue, setScrollRange, setCaption, setStyle,
     fitOneLine, showControl, setAccessibleName, lowerControl, removeControl, createPicture, fitPicture, clearPicture, drawLines, drawCircle,
     drawArc, drawDot, drawSpot, fontBox, drawText, savePicture, restorePicture,
-    forgetSaved: (id) => saved.delete(id), showMessage, setTimer, endProgram,
+    forgetSaved: (id) => saved.delete(id), stageSize: () => laidOutFor, openPictureMenu, outputPicture, showMessage, setTimer,
+    endProgram,
   };
 })();

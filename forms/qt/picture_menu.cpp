@@ -1,5 +1,6 @@
 #include "forms/qt/picture_menu.h"
 
+#include "forms/about.h"
 #include "forms/message_box.h"
 #include "forms/projector_look.h"
 #include "forms/qt/picture_dialogs.h"
@@ -93,11 +94,6 @@ void PictureMenu::switchLook() { SetProjectorLook(!ProjectorLook()); }
 
 void PictureMenu::showExplanations() { form_.ShowExplanations(); }
 
-void PictureMenu::showAbout() {
-    MsgBox(FromQt(QStringLiteral("Verantes Mirrors " VERANTES_VERSION "\n\n") +
-                  tr("A drawing aid for the physics classroom: reflection in concave and "
-                     "composite spherical mirrors.") +
-                  "\n\n" + tr("Licence: MIT (Expat)")));
-}
+void PictureMenu::showAbout() { MsgBox(AboutText()); }
 
 } // namespace forms

@@ -58,7 +58,7 @@ void PostToEventLoop(std::function<void()> call) { web::After(0, std::move(call)
 void TurnEventLoopWhile(const std::function<bool()>&) {}
 
 void ShowMessageBox(const Text& prompt, std::function<void()> then) {
-    web::ShowMessage(Keep(std::move(then)), prompt.Utf8());
+    web::ShowMessage(Keep(std::move(then)), prompt.Utf8(), Translate("forms::Page", "OK").Utf8());
 }
 
 // The page's scroll bars stop stepping when the pointer lets go or leaves them, which a dialog
@@ -82,7 +82,9 @@ bool InputBlocked() { return blockersAlive > 0; }
 // A page cannot close itself: it says that the program has ended, and the program stops here,
 // its runtime left to the page.
 void End() {
-    web::EndProgram();
+    web::EndProgram(Translate("forms::Page", "Verantes Mirrors has ended. Reload the page to "
+                                             "start it again.")
+                        .Utf8());
     emscripten_exit_with_live_runtime();
 }
 

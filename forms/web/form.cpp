@@ -6,7 +6,9 @@
 #include "forms/web/canvas_pixels.h"
 #include "forms/web/frame_clock_watch.h"
 #include "forms/web/page.h"
+#include "forms/web/page_forms.h"
 #include "forms/web/panel_view.h"
+#include "forms/web/picture_menu.h"
 
 #include <emscripten.h>
 
@@ -20,7 +22,8 @@ class PageView final : public PanelView {
   public:
     explicit PageView(FormWindow& window) {
         web::CreatePanel(id, window.form.Caption().Utf8(), static_cast<int>(window.frame),
-                         web::PictureOf(window.form));
+                         web::PictureOf(window.form),
+                         Translate("forms::TitleStrip", "Close").Utf8());
     }
     ~PageView() override { web::RemovePanel(id); }
 
@@ -96,6 +99,13 @@ double DisplayPixelRatio() { return web::DevicePixelRatio(); }
 
 namespace web {
 
+void InstallPageForms() {
+    WhenLookChanges([] {
+        for (Form* form : AllForms())
+            form->RedrawInLook();
+    });
+}
+
 int PanelId(const FormWindow& window) { return static_cast<const PageView&>(*window.view).id; }
 
 Form* FormWithId(int id) {
@@ -141,4 +151,17 @@ EMSCRIPTEN_KEEPALIVE bool verantes_key(int form, int key) {
     Form* target = FormWithId(form);
     return target && !forms::InputBlocked() && forms::PressKey(*target, key);
 }
+
+// x and y in the page's pixels, where the menu opens.
+EMSCRIPTEN_KEEPALIVE void verantes_picture_menu(int form, double x, double y) {
+    if (const Form* target = FormWithId(form); target && !forms::InputBlocked())
+        forms::web::ShowPictureMenu(*target, form, {x, y});
+}
+
+EMSCRIPTEN_KEEPALIVE void verantes_picture_entry(int form, int entry) {
+    if (Form* target = FormWithId(form); target && !forms::InputBlocked())
+        forms::web::ChoosePictureEntry(*target, form, entry);
+}
+
+EMSCRIPTEN_KEEPALIVE void verantes_picture_not_copied() { forms::web::SayPictureNotCopied(); }
 }

@@ -5,8 +5,10 @@
 namespace {
 
 // clang-format off
-EM_JS(void, jsCreatePanel, (int form, const char* caption, int frame, int picture), {
-    VerantesPage.createPanel(form, UTF8ToString(caption), frame, picture);
+EM_JS(void, jsCreatePanel, (int form, const char* caption, int frame, int picture,
+                            const char* closeName), {
+    VerantesPage.createPanel(form, UTF8ToString(caption), frame, picture,
+                             UTF8ToString(closeName));
 });
 EM_JS(void, jsPlacePanel, (int form, double left, double top, int width, int height), {
     VerantesPage.placePanel(form, left, top, width, height);
@@ -97,12 +99,23 @@ EM_JS(void, jsRestorePicture, (int picture, int saved), {
 });
 EM_JS(void, jsForgetSaved, (int saved), { VerantesPage.forgetSaved(saved); });
 
-EM_JS(double, jsViewportWidth, (), { return window.innerWidth; });
-EM_JS(double, jsViewportHeight, (), { return window.innerHeight; });
+EM_JS(double, jsViewportWidth, (), { return VerantesPage.stageSize()[0]; });
+EM_JS(double, jsViewportHeight, (), { return VerantesPage.stageSize()[1]; });
 EM_JS(double, jsDevicePixelRatio, (), { return window.devicePixelRatio || 1; });
-EM_JS(void, jsEndProgram, (), { VerantesPage.endProgram(); });
-EM_JS(void, jsShowMessage, (int message, const char* text), {
-    VerantesPage.showMessage(message, UTF8ToString(text));
+EM_JS(void, jsEndProgram, (const char* notice), {
+    VerantesPage.endProgram(UTF8ToString(notice));
+});
+EM_JS(void, jsShowMessage, (int message, const char* text, const char* ok), {
+    VerantesPage.showMessage(message, UTF8ToString(text), UTF8ToString(ok));
+});
+EM_JS(void, jsOpenPictureMenu, (int form, double x, double y, const char* texts,
+                                const char* keys, int enabled, int checked), {
+    VerantesPage.openPictureMenu(form, x, y, UTF8ToString(texts).split('\n'),
+                                 UTF8ToString(keys).split('\n'), enabled, checked);
+});
+EM_JS(void, jsOutputPicture, (int form, int picture, int output, const char* title,
+                              const char* caption), {
+    VerantesPage.outputPicture(form, picture, output, UTF8ToString(title), UTF8ToString(caption));
 });
 EM_JS(void, jsSetTimer, (int timer, double milliseconds), {
     VerantesPage.setTimer(timer, milliseconds);
@@ -118,8 +131,9 @@ int NewId() {
     return ++last;
 }
 
-void CreatePanel(int form, const std::string& caption, int frame, int picture) {
-    jsCreatePanel(form, caption.c_str(), frame, picture);
+void CreatePanel(int form, const std::string& caption, int frame, int picture,
+                 const std::string& closeName) {
+    jsCreatePanel(form, caption.c_str(), frame, picture, closeName.c_str());
 }
 
 void PlacePanel(int form, double left, double top, PixelSize client) {
@@ -227,9 +241,30 @@ int Packed(Color color) { return color.red << 16 | color.green << 8 | color.blue
 DisplayInfo Viewport() { return {jsViewportWidth(), jsViewportHeight(), 96}; }
 double DevicePixelRatio() { return jsDevicePixelRatio(); }
 
-void EndProgram() { jsEndProgram(); }
+void EndProgram(const std::string& notice) { jsEndProgram(notice.c_str()); }
 
-void ShowMessage(int message, const std::string& text) { jsShowMessage(message, text.c_str()); }
+void ShowMessage(int message, const std::string& text, const std::string& ok) {
+    jsShowMessage(message, text.c_str(), ok.c_str());
+}
+
+// The entries' texts and keys travel as lines, their states as bits.
+void OpenPictureMenu(int form, Point2 place, const std::vector<MenuEntry>& entries) {
+    std::string texts, keys;
+    int enabled = 0, checked = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const char* between = i == 0 ? "" : "\n";
+        texts += between + entries[i].text.Utf8();
+        keys += between + entries[i].key;
+        enabled |= int(entries[i].enabled) << i;
+        checked |= int(entries[i].checked) << i;
+    }
+    jsOpenPictureMenu(form, place.x, place.y, texts.c_str(), keys.c_str(), enabled, checked);
+}
+
+void OutputPicture(int form, int picture, PictureOutput output, const std::string& title,
+                   const std::string& caption) {
+    jsOutputPicture(form, picture, static_cast<int>(output), title.c_str(), caption.c_str());
+}
 void SetTimer(int timer, double milliseconds) { jsSetTimer(timer, milliseconds); }
 
 } // namespace forms::web

@@ -5,10 +5,12 @@
 #include "forms/colors.h"
 #include "forms/fonts.h"
 #include "forms/pixels.h"
+#include "forms/text.h"
 
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 // The page's side of the browser's back end (web/page.js), as the back end's C++ calls it. Forms,
 // controls, pictures, message boxes and timers are known to the page by numbers the back end
@@ -19,7 +21,9 @@ int NewId();
 
 // Forms: panels on the stage with a client area holding the picture, the line controls above
 // it and the controls. The frame is that of forms::Frame.
-void CreatePanel(int form, const std::string& caption, int frame, int picture);
+// The close button is named in the user's language.
+void CreatePanel(int form, const std::string& caption, int frame, int picture,
+                 const std::string& closeName);
 void PlacePanel(int form, double left, double top, PixelSize client);
 void ShowPanel(int form, bool shown, bool raise);
 void RemovePanel(int form);
@@ -67,12 +71,27 @@ int SavePicture(int picture);
 void RestorePicture(int picture, int saved);
 void ForgetSaved(int saved);
 
+// The picture menu of a form's panel, opened at a place in the page. The page hands the entry
+// chosen back to verantes_picture_entry.
+struct MenuEntry {
+    Text text;
+    std::string key; // the key that does it without the menu, as the menu shows it
+    bool enabled = true;
+    bool checked = false;
+};
+void OpenPictureMenu(int form, Point2 place, const std::vector<MenuEntry>& entries);
+
+// What the page makes of a picture with its line controls and its caption.
+enum class PictureOutput { Copy, Png, Svg, Print };
+void OutputPicture(int form, int picture, PictureOutput output, const std::string& title,
+                   const std::string& caption);
+
 int Packed(Color color);
 DisplayInfo Viewport();
 double DevicePixelRatio();
-// The stage goes, and the page says how to start again.
-void EndProgram();
-void ShowMessage(int message, const std::string& text);
+// The stage goes, and the page gives the notice.
+void EndProgram(const std::string& notice);
+void ShowMessage(int message, const std::string& text, const std::string& ok);
 void SetTimer(int timer, double milliseconds);
 // Runs the call from the page's event loop once the milliseconds have passed.
 void After(double milliseconds, std::function<void()> call);

@@ -58,6 +58,35 @@ for (const way of ['mouse', 'touch']) {
   });
 }
 
+test('a window made smaller shows the whole stage scaled, and A still follows the mouse', async () => {
+  const { page, problems, close } = await openMirror();
+  try {
+    const boxes = () => page.$$eval('section.form:not([hidden])',
+      (shown) => shown.map((panel) => panel.getBoundingClientRect().toJSON()));
+    const laidOut = await boxes();
+    await page.setViewport({ width: 800, height: 600 });
+    await page.waitForFunction(() => document.getElementById('stage').style.transform !== '');
+    const scale = 800 / 1024;
+    const scaled = await boxes();
+    for (const [i, box] of scaled.entries()) {
+      for (const side of ['left', 'top', 'right', 'bottom']) {
+        assert.ok(Math.abs(box[side] - laidOut[i][side] * scale) < 1, `${side} of panel ${i}`);
+      }
+    }
+    const before = await barValues(page, MIRROR);
+    const [x, y] = await onPicture(page, MIRROR, pointA[0] * scale, pointA[1] * scale);
+    await page.mouse.move(x, y);
+    await page.mouse.down();
+    for (const step of [1, 2, 3, 4, 5]) await page.mouse.move(x + step * 6, y + step * 6);
+    await page.mouse.up();
+    const after = await barValues(page, MIRROR);
+    assert.ok(after[0] < before[0], `A's distance went down: ${before[0]} to ${after[0]}`);
+    assert.deepEqual(problems, []);
+  } finally {
+    await close();
+  }
+});
+
 test('the animated solution keeps its frame time and stops at Esc', async () => {
   const { page, problems, close } = await openMirror();
   try {

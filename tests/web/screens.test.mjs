@@ -37,6 +37,9 @@ test('a browser that speaks Greek gets the screens in Greek', async () => {
     await clickButton(page, 'Πόσα σημεία');
     await clickButton(page, 'Πλήθος σημείων');
     await shownPanel(page, 'ΚΟΙΛΟ ΚΑΤΟΠΤΡΟ');
+    const closeNames = await page.$$eval('section.form:not([hidden]) .title-strip .close',
+      (buttons) => [...new Set(buttons.map((button) => button.getAttribute('aria-label')))]);
+    assert.deepEqual(closeNames, ['Κλείσιμο']);
     assert.deepEqual(problems, []);
   } finally {
     await close();

@@ -24,7 +24,9 @@ const VerantesPage = (() => {
     }
   };
   const css = (color) => `rgb(${color >> 16 & 255},${color >> 8 & 255},${color & 255})`;
-  const pixels = (points) => (points * 96) / 72;
+  // Fonts are drawn at whole pixel sizes, as the screens were designed and as the desktop draws
+  // them, so that texts measure and stand alike in both editions.
+  const pixels = (points) => Math.round((points * 96) / 72);
   const fontOf = (family, points, bold, italic) =>
     `${italic ? 'italic ' : ''}${bold ? 'bold ' : ''}${pixels(points)}px "${family}"`;
 
@@ -138,9 +140,12 @@ const VerantesPage = (() => {
 
   function showPanel(id, shown, raiseIt) {
     const panel = panels.get(id);
+    const arriving = panel.root.hidden && shown;
     panel.root.hidden = !shown;
-    if (shown && raiseIt) {
-      raise(panel);
+    if (shown && raiseIt) raise(panel);
+    // Redraws show their screen again and again; only a screen the user has just come to takes
+    // the keyboard, so that it stays on the control in use.
+    if (arriving && raiseIt) {
       const first = panel.controls.querySelector('button, input, textarea, [tabindex]');
       (first || panel.root).focus({ preventScroll: true });
     }

@@ -12,7 +12,7 @@ const types = {
 
 export const siteDir = process.env.VERANTES_SITE_DIR;
 
-function serve(root) {
+export function serve(root = siteDir) {
   const server = createServer(async (request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://site').pathname));
     try {
@@ -27,19 +27,23 @@ function serve(root) {
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
+export function launchChromium(language = 'en-GB') {
+  return puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync', '--no-first-run',
+      // The languages the browser asks pages for, and navigator.language with them.
+      `--accept-lang=${language}`],
+  });
+}
+
 // Opens the site at the viewport's size, in the browser's language, and waits for the first
 // screen.
 export async function openSite({ width = 1024, height = 768, language = 'en-GB', hasTouch = false } = {}) {
   const server = await serve(siteDir);
   const origin = `http://127.0.0.1:${server.address().port}`;
-  const browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', '--no-first-run', 
-      // The languages the browser asks pages for, and navigator.language with them.
-      `--accept-lang=${language}`],
-  });
+  const browser = await launchChromium(language);
   const page = await browser.newPage();
   await page.setViewport({ width, height, hasTouch });
   const problems = [];

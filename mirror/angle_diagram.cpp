@@ -146,7 +146,4 @@ void DrawAngleDiagramAndLegend(Parastasi& diagram, Etiketa& legend) {
     LegendFirstPart(legend);
     DiagramSecondPart(diagram, s, g);
     LegendSecondPart(legend);
-    // Whatever pen either window had before, what is drawn on it next is drawn thin.
-    diagram.DrawWidth = 1;
-    legend.DrawWidth = 1;
 }

@@ -52,10 +52,9 @@ void ListPoints(Anaklasis& screen, const Scene& s) {
 }
 
 void DrawCutArcs(Anaklasis& screen, const Scene& s) {
-    screen.DrawWidth = 2;
+    const forms::PenInUse wide = screen.UsePen({.width = 2});
     screen.Circle(0, 0, s.radius, RGB(0, 0, 255), 0, TowardsA(s));
     screen.Circle(0, 0, s.radius, RGB(155, 155, 0), pi, 2 * pi - (pi - TowardsA(s)));
-    screen.DrawWidth = 1;
 }
 
 // Every point is labelled with its own number, also when two of them lie in the lower half.

@@ -352,15 +352,4 @@ TEST_F(ZoomWindow, CrossingCirclesOfAVirtualImageTakeTheWidthItsWordsLeft) {
 
 namespace {
 
-// The curves screen draws on the same two windows after the mirror screen; it finds them thin
-// whatever pen they had before the angle diagram and its legend.
-TEST_F(ZoomWindow, TheAngleDiagramLeavesItsWindowsThin) {
-    ShowBunch();
-    parastasi().DrawWidth = 2;
-    etiketa().DrawWidth = 2;
-    mirror.paristano();
-    EXPECT_EQ(parastasi().DrawWidth, 1);
-    EXPECT_EQ(etiketa().DrawWidth, 1);
-}
-
 } // namespace

@@ -92,7 +92,8 @@ const VerantesPage = (() => {
   }
 
   function createPanel(id, caption, frame, pictureId, closeName) {
-    const panel = { id };
+    // Companion windows (the legend, the drawing and zoom windows) stay in front of the screens.
+    const panel = { id, companion: frame >= 2 };
     panel.root = element('section', 'form', stage);
     panel.root.setAttribute('aria-label', caption);
     panel.root.hidden = true;
@@ -124,7 +125,10 @@ const VerantesPage = (() => {
     panels.set(id, panel);
   }
 
-  function raise(panel) { panel.root.style.zIndex = String(++topLayer); }
+  const companionLayers = 50000;
+  function raise(panel) {
+    panel.root.style.zIndex = String((panel.companion ? companionLayers : 0) + ++topLayer);
+  }
 
   function placePanel(id, left, top, width, height) {
     const panel = panels.get(id);
@@ -142,10 +146,10 @@ const VerantesPage = (() => {
     const panel = panels.get(id);
     const arriving = panel.root.hidden && shown;
     panel.root.hidden = !shown;
-    if (shown && raiseIt) raise(panel);
+    if (shown && (raiseIt || (arriving && panel.companion))) raise(panel);
     // Redraws show their screen again and again; only a screen the user has just come to takes
-    // the keyboard, so that it stays on the control in use.
-    if (arriving && raiseIt) {
+    // the keyboard, so that it stays on the control in use. A companion leaves it where it is.
+    if (arriving && raiseIt && !panel.companion) {
       const first = panel.controls.querySelector('button, input, textarea, [tabindex]');
       (first || panel.root).focus({ preventScroll: true });
     }

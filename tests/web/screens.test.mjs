@@ -22,6 +22,14 @@ for (const size of [{ width: 1024, height: 768 }, { width: 1920, height: 1080 }]
           (node) => node.getBoundingClientRect().toJSON());
         assert.ok(panel.right <= size.width + 1 && panel.bottom <= size.height + 1,
           `the screen fits the window: ${JSON.stringify(panel)}`);
+        // The screens before stay open behind; the companion windows stand in front of them.
+        const covered = await page.$$eval('section.form:not([hidden])', (shown) => shown
+          .filter((node) => node.getAttribute('aria-label') !== 'INTRODUCTION')
+          .filter((node) => {
+            const box = node.getBoundingClientRect();
+            return !node.contains(document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2));
+          }).map((node) => node.getAttribute('aria-label')));
+        assert.deepEqual(covered, [], 'no window of the screen is covered at its middle');
         assert.deepEqual(problems, []);
       } finally {
         await close();

@@ -199,6 +199,18 @@ const VerantesPage = (() => {
     drawLineMarks(panel);
   }
 
+  // The panel's line controls are drawn again once the program's event is over, before the page
+  // is painted, however often a drawing asked for it.
+  function askForLineControls(id) {
+    const panel = panels.get(id);
+    if (panel.linesDue) return;
+    panel.linesDue = true;
+    queueMicrotask(() => {
+      panel.linesDue = false;
+      if (panels.has(id)) tell('line_controls', id);
+    });
+  }
+
   function eachLineControl(panel, draw) {
     const values = panel.lineMarks || [];
     for (let i = 0; i < values.length; i += 6) draw(...values.slice(i, i + 6));
@@ -432,7 +444,7 @@ const VerantesPage = (() => {
 
   // What was drawn stays at the top left; the rest takes the background.
   function fitPicture(id, width, height, ratio, background) {
-    const picture = pictures.get(id);
+    const picture = pictureNow(id);
     if (picture.width === width && picture.height === height && picture.ratio === ratio) return;
     const { canvas } = picture;
     const old = picture.width && picture.height
@@ -450,6 +462,7 @@ const VerantesPage = (() => {
 
   function clearPicture(id, color) {
     const picture = pictures.get(id);
+    picture.dots = null;
     const { context, width, height } = picture;
     context.fillStyle = css(color);
     context.fillRect(0, 0, width, height);
@@ -476,7 +489,7 @@ const VerantesPage = (() => {
   }
 
   function drawLines(id, data, count, color, width, style, projector) {
-    const { context, marks } = pictures.get(id);
+    const { context, marks } = pictureNow(id);
     pen(context, color, width, style, projector);
     const xy = HEAPF64.subarray(data >> 3, (data >> 3) + count * 4);
     marks.push({ kind: 'lines', xy: xy.slice(), pen: [color, width, style, projector] });
@@ -489,7 +502,7 @@ const VerantesPage = (() => {
   }
 
   function drawCircle(id, x, y, radius, color, width, style, projector, fill) {
-    const { context, marks } = pictures.get(id);
+    const { context, marks } = pictureNow(id);
     pen(context, color, width, style, projector);
     marks.push({ kind: 'circle', x, y, radius, fill, pen: [color, width, style, projector] });
     context.beginPath();
@@ -500,7 +513,7 @@ const VerantesPage = (() => {
 
   // The arc runs counter-clockwise on the screen, whose y axis points down.
   function drawArc(id, x, y, radius, start, span, toStart, toEnd, end, color, width, style, projector) {
-    const { context, marks } = pictures.get(id);
+    const { context, marks } = pictureNow(id);
     pen(context, color, width, style, projector);
     marks.push({ kind: 'arc', x, y, radius, start, span, toStart, toEnd, end, pen: [color, width, style, projector] });
     context.beginPath();
@@ -514,17 +527,37 @@ const VerantesPage = (() => {
     context.stroke();
   }
 
+  // A curve is thousands of dots: those of one colour in a row are filled as one path, before
+  // the picture's next mark or once the program's event is over, whichever comes first.
   function drawDot(id, x, y, color, width) {
-    const { context, marks } = pictures.get(id);
-    marks.push({ kind: 'dot', x, y, color, radius: Math.max(width, 1) / 2 });
-    context.fillStyle = css(color);
-    context.beginPath();
-    context.arc(x, y, Math.max(width, 1) / 2, 0, 2 * Math.PI);
-    context.fill();
+    const picture = pictures.get(id);
+    const radius = Math.max(width, 1) / 2;
+    picture.marks.push({ kind: 'dot', x, y, color, radius });
+    if (picture.dots?.color !== color) {
+      fillDots(picture);
+      picture.dots = { color, path: new Path2D() };
+      queueMicrotask(() => fillDots(picture));
+    }
+    picture.dots.path.moveTo(x + radius, y);
+    picture.dots.path.arc(x, y, radius, 0, 2 * Math.PI);
   }
 
+  function fillDots(picture) {
+    if (!picture.dots) return;
+    picture.context.fillStyle = css(picture.dots.color);
+    picture.context.fill(picture.dots.path);
+    picture.dots = null;
+  }
+
+  // The picture with every dot asked for filled in, before anything else draws on it or reads it.
+  const pictureNow = (id) => {
+    const picture = pictures.get(id);
+    fillDots(picture);
+    return picture;
+  };
+
   function drawSpot(id, x, y, color, across) {
-    const { context, marks } = pictures.get(id);
+    const { context, marks } = pictureNow(id);
     marks.push({ kind: 'spot', x, y, color, radius: across / 2 });
     context.setLineDash([]);
     context.beginPath();
@@ -544,7 +577,7 @@ const VerantesPage = (() => {
   }
 
   function drawText(id, x, y, text, family, points, bold, italic, color) {
-    const { context, marks } = pictures.get(id);
+    const { context, marks } = pictureNow(id);
     context.font = fontOf(family, points, bold, italic);
     context.fillStyle = css(color);
     context.textBaseline = 'alphabetic';
@@ -555,7 +588,7 @@ const VerantesPage = (() => {
 
   let nextSaved = 1;
   function savePicture(id) {
-    const { canvas, marks, background } = pictures.get(id);
+    const { canvas, marks, background } = pictureNow(id);
     const copy = document.createElement('canvas');
     copy.width = canvas.width;
     copy.height = canvas.height;
@@ -566,6 +599,7 @@ const VerantesPage = (() => {
 
   function restorePicture(id, savedId) {
     const picture = pictures.get(id);
+    picture.dots = null;
     const { context, canvas } = picture;
     const { copy, marks, background } = saved.get(savedId);
     Object.assign(picture, { marks: marks.slice(), background });
@@ -727,7 +761,7 @@ ${captionText.join('\n')}
 
   function outputPicture(id, pictureId, output, title, caption) {
     const panel = panels.get(id);
-    const picture = pictures.get(pictureId);
+    const picture = pictureNow(pictureId);
     if (output === 0) {
       const png = pngOf(captionedImage(panel, picture, caption));
       navigator.clipboard.write([new ClipboardItem({ 'image/png': png })])
@@ -845,7 +879,7 @@ ${captionText.join('\n')}
     blockInput, createControl, placeControl, setValue, setScrollRange, setCaption, setStyle,
     fitOneLine, showControl, setAccessibleName, lowerControl, removeControl, createPicture, fitPicture, clearPicture, drawLines, drawCircle,
     drawArc, drawDot, drawSpot, fontBox, drawText, savePicture, restorePicture,
-    forgetSaved: (id) => saved.delete(id), stageSize: () => laidOutFor, openPictureMenu, outputPicture, showMessage, setTimer,
+    askForLineControls, forgetSaved: (id) => saved.delete(id), stageSize: () => laidOutFor, openPictureMenu, outputPicture, showMessage, setTimer,
     endProgram,
   };
 })();

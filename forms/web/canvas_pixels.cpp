@@ -21,13 +21,11 @@ class PagePixels final : public CanvasPixels {
 
     int Picture() const { return picture_; }
 
-    void Fit(PixelSize client, double pixelRatio) override {
-        FitPicture(picture_, client, pixelRatio, background_);
-    }
+    void Fit(PixelSize client, double pixelRatio) override { fit(client, pixelRatio); }
     bool HasImage() const override { return drawn_; }
     void Clear(Color background, PixelSize client, double pixelRatio) override {
         background_ = background;
-        FitPicture(picture_, client, pixelRatio, background);
+        fit(client, pixelRatio);
         ClearPicture(picture_, background);
     }
     TextSize MeasureText(const Font& designed, double growth, const Text& text) const override {
@@ -79,13 +77,25 @@ class PagePixels final : public CanvasPixels {
     bool ready(const PixelTarget& target) {
         if (!target.autoRedraw && !target.shown)
             return false;
-        FitPicture(picture_, target.client, target.pixelRatio, background_);
+        fit(target.client, target.pixelRatio);
         drawn_ = true;
         return true;
     }
 
+    // Every mark asks for the picture's size; the page hears only of a change.
+    void fit(PixelSize client, double pixelRatio) {
+        if (client == fitted_.client && pixelRatio == fitted_.pixelRatio)
+            return;
+        fitted_ = {client, pixelRatio};
+        FitPicture(picture_, client, pixelRatio, background_);
+    }
+
     const int picture_ = NewId();
     bool drawn_ = false;
+    struct {
+        PixelSize client;
+        double pixelRatio = 0;
+    } fitted_;
     Color background_ = kWhite;
 };
 

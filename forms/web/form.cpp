@@ -34,12 +34,22 @@ class PageView final : public PanelView {
     void SetCursor(MouseCursor cursor) override {
         web::SetPanelCursor(id, static_cast<int>(cursor));
     }
-    void DrawLines(const std::vector<std::unique_ptr<LineControl>>& lines) override;
+    // A picture changes mark by mark: its line controls are drawn once the event is over.
+    void DrawLines(const std::vector<std::unique_ptr<LineControl>>&) override {
+        if (!linesAskedFor_)
+            web::AskForLineControls(id);
+        linesAskedFor_ = true;
+    }
+    void DrawLinesNow(const std::vector<std::unique_ptr<LineControl>>& lines);
 
     const int id = web::NewId();
+
+  private:
+    bool linesAskedFor_ = false;
 };
 
-void PageView::DrawLines(const std::vector<std::unique_ptr<LineControl>>& lines) {
+void PageView::DrawLinesNow(const std::vector<std::unique_ptr<LineControl>>& lines) {
+    linesAskedFor_ = false;
     std::vector<double> shown;
     for (const auto& line : lines) {
         if (!line->Visible())
@@ -137,6 +147,12 @@ EMSCRIPTEN_KEEPALIVE void verantes_pointer(int form, int kind, double x, double 
         grab.Move(pixel, down != 0);
     else
         grab.Release(pixel);
+}
+
+// The page asks for the line controls a panel asked it to draw.
+EMSCRIPTEN_KEEPALIVE void verantes_line_controls(int form) {
+    if (Form* target = FormWithId(form))
+        static_cast<forms::PageView&>(*target->Window().view).DrawLinesNow(target->Lines());
 }
 
 EMSCRIPTEN_KEEPALIVE void verantes_close(int form) {

@@ -30,6 +30,9 @@ void RemovePanel(int form);
 void SetPanelCursor(int form, int cursor);
 // Each line as x1, y1, x2, y2, colour, width.
 void DrawLineControls(int form, std::span<const double> lines);
+// Once the event being handled is over, the page asks for the form's line controls through
+// verantes_line_controls, once however often it was asked.
+void AskForLineControls(int form);
 void BlockInput(bool blocked);
 
 enum class ElementKind {

@@ -146,11 +146,18 @@ void Prosegisisferas::Load() {
     ShowMaximumMirrors();
 }
 
+// D and E, where the first mirror's end rays meet the axis, bound the stretch the chain
+// concentrates the light on; they are said in % of the sphere's radius from its centre.
 forms::Text Prosegisisferas::PictureCaption() const {
-    return tr("Initial angle %1°, mirror angle %2°, mirrors at most: %3")
+    const auto percent = [](double x) { return Format(100 * x / geometry::kSphereRadius, "0"); };
+    return tr("Initial angle %1°, mirror angle %2°: %3 of %4 mirrors built; D at %5 %, E at %6 % "
+              "of the radius")
         .Arg(HScroll1->Value())
         .Arg(HScroll2->Value())
-        .Arg(HScroll3->Value());
+        .Arg(1 + chain_.addedMirrors)
+        .Arg(HScroll3->Value())
+        .Arg(percent(chain_.pointD))
+        .Arg(percent(chain_.pointE));
 }
 
 void Prosegisisferas::ShowInitialAngle() {

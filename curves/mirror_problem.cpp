@@ -1,6 +1,7 @@
 #include "curves/mirror_problem.h"
 
 #include "forms/form.h"
+#include "forms/format.h"
 #include "forms/text.h"
 #include "geometry/scene.h"
 #include "navigation/navigation.h"
@@ -17,10 +18,20 @@ struct MirrorProblem {
 };
 } // namespace
 
-Text MirrorCaption(int aPercent, int angleDegrees, int bPercent, int pointCount) {
-    const Text points = pointCount == 1 ? MirrorProblem::tr("1 reflection point")
-                                        : MirrorProblem::tr("%1 reflection points").Arg(pointCount);
-    return MirrorProblem::tr("A = %1 % of R at %2°, B = %3 % of R: %4")
+Text PointsFound(int pointCount) {
+    return pointCount == 1 ? MirrorProblem::tr("1 reflection point")
+                           : MirrorProblem::tr("%1 reflection points").Arg(pointCount);
+}
+
+Text MirrorCaption(int aPercent, int angleDegrees, int bPercent, const geometry::Scene& scene) {
+    Text points = PointsFound(scene.pointCount);
+    for (int i = 1; i <= scene.pointCount; ++i) {
+        const geometry::ReflectionPoint& p = scene.point[i];
+        const double degrees = std::atan2(p.y, p.x) * 180 / std::numbers::pi;
+        points += Text(i == 1 ? ": " : ", ") +
+                  MirrorProblem::tr("P%1 at %2°").Arg(i).Arg(forms::Format(degrees, "0.0"));
+    }
+    return MirrorProblem::tr("A at %1 % of the radius, %2°; B at %3 %; %4")
         .Arg(aPercent)
         .Arg(angleDegrees)
         .Arg(bPercent)
@@ -28,7 +39,7 @@ Text MirrorCaption(int aPercent, int angleDegrees, int bPercent, int pointCount)
 }
 
 // The scene keeps A as coordinates; its angle is read from them, since the composite screen
-// writes an initial angle of its own into the scene. The points are counted for this A and B:
+// writes an initial angle of its own into the scene. The points are found for this A and B:
 // the scene holds those of the mirror screen's last drawing, and none before its first.
 Text SceneCaption() {
     geometry::Scene scene = geometry::TheScene();
@@ -41,7 +52,7 @@ Text SceneCaption() {
     }
     const double radius = scene.radius == 0 ? 1 : scene.radius;
     return MirrorCaption(rounded(std::hypot(scene.ax, scene.ay) / radius * 100), angle,
-                         rounded(scene.bx / radius * 100), scene.pointCount);
+                         rounded(scene.bx / radius * 100), scene);
 }
 
 void ExplainWithMirrorExplanations(forms::Form& screen) {

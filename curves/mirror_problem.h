@@ -5,13 +5,21 @@
 namespace forms {
 class Form;
 }
+namespace geometry {
+struct Scene;
+}
 
 // What the screens of the concave-mirror problem share beyond the scene: the caption their
 // pictures carry and the explanations behind F1.
 namespace curves {
 
-// For example "A = 70 % of R at 135°, B = 50 % of R: 2 reflection points".
-forms::Text MirrorCaption(int aPercent, int angleDegrees, int bPercent, int pointCount);
+// For example "2 reflection points".
+forms::Text PointsFound(int pointCount);
+// What a picture of the problem shows, in words: its caption when it is saved or copied, and
+// what a screen reader says of it. For example "A at 70 % of the radius, 135°; B at 50 %;
+// 2 reflection points: P1 at 127.3°, P2 at -103.4°", with the points the scene has found.
+forms::Text MirrorCaption(int aPercent, int angleDegrees, int bPercent,
+                          const geometry::Scene& scene);
 // The same, read back from the shared scene, for screens without the mirror's scroll bars.
 forms::Text SceneCaption();
 

@@ -104,7 +104,7 @@ void Anaklasis::paristano() {
 
 forms::Text Anaklasis::PictureCaption() const {
     return curves::MirrorCaption(protosimio->Value(), Allagigonias->Value(), DEYTEROSIMIO->Value(),
-                                 geometry::TheScene().pointCount);
+                                 geometry::TheScene());
 }
 
 void Anaklasis::PlaceAandBFromScrollBars() const {

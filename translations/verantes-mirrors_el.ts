@@ -358,8 +358,13 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>A = %1 % of R at %2°, B = %3 % of R: %4</source>
-        <translation>A = %1 % της R στις %2°, B = %3 % της R: %4</translation>
+        <source>P%1 at %2°</source>
+        <translation>P%1 στις %2°</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A at %1 % of the radius, %2°; B at %3 %; %4</source>
+        <translation>A στο %1 % της ακτίνας, %2°· B στο %3 %· %4</translation>
     </message>
 </context>
 <context>
@@ -512,8 +517,8 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>Initial angle %1°, mirror angle %2°, mirrors at most: %3</source>
-        <translation>Αρχική γωνία %1°, γωνία κατόπτρου %2°, κάτοπτρα το πολύ: %3</translation>
+        <source>Initial angle %1°, mirror angle %2°: %3 of %4 mirrors built; D at %5 %, E at %6 % of the radius</source>
+        <translation>Αρχική γωνία %1°, γωνία κατόπτρου %2°: κατασκευάστηκαν %3 από %4 κάτοπτρα· D στο %5 %, E στο %6 % της ακτίνας</translation>
     </message>
     <message>
         <location line="+7"/>

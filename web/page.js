@@ -199,16 +199,23 @@ const VerantesPage = (() => {
     drawLineMarks(panel);
   }
 
-  // The panel's line controls are drawn again once the program's event is over, before the page
-  // is painted, however often a drawing asked for it.
-  function askForLineControls(id) {
+  // The panel's line controls and description follow its picture once the program's event is
+  // over, before the page is painted, however often a drawing asked for it.
+  function askForDrawing(id) {
     const panel = panels.get(id);
-    if (panel.linesDue) return;
-    panel.linesDue = true;
+    if (panel.drawingDue) return;
+    panel.drawingDue = true;
     queueMicrotask(() => {
-      panel.linesDue = false;
-      if (panels.has(id)) tell('line_controls', id);
+      panel.drawingDue = false;
+      if (panels.has(id)) tell('finish_drawing', id);
     });
+  }
+
+  function describePicture(id, description) {
+    const { picture } = panels.get(id);
+    if (picture.getAttribute('aria-label') === description) return;
+    picture.setAttribute('role', 'img');
+    picture.setAttribute('aria-label', description);
   }
 
   function eachLineControl(panel, draw) {
@@ -763,8 +770,10 @@ ${captionText.join('\n')}
     const panel = panels.get(id);
     const picture = pictureNow(pictureId);
     if (output === 0) {
+      // The caption goes beside the image, for where a picture cannot be pasted or seen.
       const png = pngOf(captionedImage(panel, picture, caption));
-      navigator.clipboard.write([new ClipboardItem({ 'image/png': png })])
+      const text = new Blob([caption], { type: 'text/plain' });
+      navigator.clipboard.write([new ClipboardItem({ 'image/png': png, 'text/plain': text })])
         .catch(() => tell('picture_not_copied'));
     } else if (output === 1) {
       pngOf(captionedImage(panel, picture, caption)).then((png) => download(png, fileName(title, 'png')));
@@ -879,7 +888,7 @@ ${captionText.join('\n')}
     blockInput, createControl, placeControl, setValue, setScrollRange, setCaption, setStyle,
     fitOneLine, showControl, setAccessibleName, lowerControl, removeControl, createPicture, fitPicture, clearPicture, drawLines, drawCircle,
     drawArc, drawDot, drawSpot, fontBox, drawText, savePicture, restorePicture,
-    askForLineControls, forgetSaved: (id) => saved.delete(id), stageSize: () => laidOutFor, openPictureMenu, outputPicture, showMessage, setTimer,
+    askForDrawing, describePicture, forgetSaved: (id) => saved.delete(id), stageSize: () => laidOutFor, openPictureMenu, outputPicture, showMessage, setTimer,
     endProgram,
   };
 })();

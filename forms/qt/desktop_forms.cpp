@@ -2,6 +2,7 @@
 
 #include "forms/projector_look.h"
 #include "forms/qt/focus_ring.h"
+#include "forms/qt/form_accessible.h"
 #include "forms/qt/form_window.h"
 #include "forms/qt/picture_menu.h"
 #include "forms/qt/stage.h"
@@ -19,6 +20,7 @@ void redrawEveryForm() {
 
 void InstallDesktopForms() {
     FormWindow::GiveFormsMenus([](Form& form) { return std::make_unique<PictureMenu>(form); });
+    qt::InstallFormAccessibility();
     WhenLookChanges([] {
         ShowFocusRing(ProjectorLook());
         redrawEveryForm();

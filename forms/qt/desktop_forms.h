@@ -3,7 +3,8 @@
 namespace forms {
 
 // What every form of the program has beyond its own controls: the picture menu with its keys,
-// and, when the look changes, the focus ring shown or hidden and every picture drawn again.
+// its picture described to screen readers, and, when the look changes, the focus ring shown or
+// hidden and every picture drawn again.
 // Installed once, before the first form is made.
 void InstallDesktopForms();
 

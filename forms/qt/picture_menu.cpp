@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPrinter>
 
@@ -68,8 +69,13 @@ void PictureMenu::copyPicture() {
     if (auto* text = qobject_cast<QPlainTextEdit*>(qt::WidgetOf(form_).focusWidget());
         text && text->textCursor().hasSelection())
         text->copy();
-    else if (form_.HasPicture())
-        QGuiApplication::clipboard()->setImage(CaptionedImage(form_));
+    else if (form_.HasPicture()) {
+        // The caption goes beside the image, for where a picture cannot be pasted or seen.
+        auto* data = new QMimeData;
+        data->setImageData(CaptionedImage(form_));
+        data->setText(ToQt(form_.PictureCaption()));
+        QGuiApplication::clipboard()->setMimeData(data);
+    }
 }
 
 void PictureMenu::savePicture() {

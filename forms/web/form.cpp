@@ -34,24 +34,27 @@ class PageView final : public PanelView {
     void SetCursor(MouseCursor cursor) override {
         web::SetPanelCursor(id, static_cast<int>(cursor));
     }
-    // A picture changes mark by mark: its line controls are drawn once the event is over.
+    // A picture changes mark by mark: its line controls and its description follow once the
+    // event is over.
     void DrawLines(const std::vector<std::unique_ptr<LineControl>>&) override {
-        if (!linesAskedFor_)
-            web::AskForLineControls(id);
-        linesAskedFor_ = true;
+        if (!drawingAskedFor_)
+            web::AskForDrawing(id);
+        drawingAskedFor_ = true;
     }
-    void DrawLinesNow(const std::vector<std::unique_ptr<LineControl>>& lines);
+    void FinishDrawing(const Form& form);
 
     const int id = web::NewId();
 
   private:
-    bool linesAskedFor_ = false;
+    bool drawingAskedFor_ = false;
 };
 
-void PageView::DrawLinesNow(const std::vector<std::unique_ptr<LineControl>>& lines) {
-    linesAskedFor_ = false;
+void PageView::FinishDrawing(const Form& form) {
+    drawingAskedFor_ = false;
+    if (form.HasPicture())
+        web::DescribePicture(id, form.PictureCaption().Utf8());
     std::vector<double> shown;
-    for (const auto& line : lines) {
+    for (const auto& line : form.Lines()) {
         if (!line->Visible())
             continue;
         const Segment ends = line->PixelEnds();
@@ -149,10 +152,10 @@ EMSCRIPTEN_KEEPALIVE void verantes_pointer(int form, int kind, double x, double 
         grab.Release(pixel);
 }
 
-// The page asks for the line controls a panel asked it to draw.
-EMSCRIPTEN_KEEPALIVE void verantes_line_controls(int form) {
-    if (Form* target = FormWithId(form))
-        static_cast<forms::PageView&>(*target->Window().view).DrawLinesNow(target->Lines());
+// The page asks for what a panel asked it to draw once the event was over.
+EMSCRIPTEN_KEEPALIVE void verantes_finish_drawing(int form) {
+    if (const Form* target = FormWithId(form))
+        static_cast<forms::PageView&>(*target->Window().view).FinishDrawing(*target);
 }
 
 EMSCRIPTEN_KEEPALIVE void verantes_close(int form) {

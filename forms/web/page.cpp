@@ -21,7 +21,10 @@ EM_JS(void, jsSetPanelCursor, (int form, int cursor), { VerantesPage.setCursor(f
 EM_JS(void, jsDrawLineControls, (int form, int count, const double* data), {
     VerantesPage.drawLineControls(form, count, data);
 });
-EM_JS(void, jsAskForLineControls, (int form), { VerantesPage.askForLineControls(form); });
+EM_JS(void, jsAskForDrawing, (int form), { VerantesPage.askForDrawing(form); });
+EM_JS(void, jsDescribePicture, (int form, const char* description), {
+    VerantesPage.describePicture(form, UTF8ToString(description));
+});
 EM_JS(void, jsBlockInput, (bool blocked), { VerantesPage.blockInput(blocked); });
 
 EM_JS(void, jsCreateControl, (int form, int control, int kind, const char* caption, double left,
@@ -142,7 +145,10 @@ void PlacePanel(int form, double left, double top, PixelSize client) {
 }
 
 void ShowPanel(int form, bool shown, bool raise) { jsShowPanel(form, shown, raise); }
-void AskForLineControls(int form) { jsAskForLineControls(form); }
+void AskForDrawing(int form) { jsAskForDrawing(form); }
+void DescribePicture(int form, const std::string& description) {
+    jsDescribePicture(form, description.c_str());
+}
 void RemovePanel(int form) { jsRemovePanel(form); }
 void SetPanelCursor(int form, int cursor) { jsSetPanelCursor(form, cursor); }
 

@@ -30,9 +30,11 @@ void RemovePanel(int form);
 void SetPanelCursor(int form, int cursor);
 // Each line as x1, y1, x2, y2, colour, width.
 void DrawLineControls(int form, std::span<const double> lines);
-// Once the event being handled is over, the page asks for the form's line controls through
-// verantes_line_controls, once however often it was asked.
-void AskForLineControls(int form);
+// Once the event being handled is over, the page asks for the form's line controls and
+// description through verantes_finish_drawing, once however often it was asked.
+void AskForDrawing(int form);
+// What the form's picture shows, in words, for screen readers.
+void DescribePicture(int form, const std::string& description);
 void BlockInput(bool blocked);
 
 enum class ElementKind {

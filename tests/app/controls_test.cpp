@@ -160,6 +160,7 @@ TEST(CopyPicture, CtrlCPutsTheDrawingOnTheClipboardOnlyWhenThereIsOne) {
     QTest::keyClick(WidgetOf(form), Qt::Key_C, Qt::ControlModifier);
     const QImage copied = QGuiApplication::clipboard()->image();
     ASSERT_FALSE(copied.isNull());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), forms::ToQt(form.PictureCaption()));
     // The caption band below the picture makes the copy taller than the screen.
     EXPECT_GT(copied.height(), qRound(WidgetOf(form)->height() * copied.devicePixelRatio()));
     EXPECT_TRUE(HasColorNear(copied, copied.width() / 2,
@@ -192,7 +193,8 @@ TEST(CopyPicture, CtrlCInATextBoxCopiesItsSelectionOrElseThePicture) {
         if (row.copiedText) {
             EXPECT_EQ(QGuiApplication::clipboard()->text(), row.copiedText);
         } else {
-            EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+            // With the picture goes its caption, not the text box's words.
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), forms::ToQt(form.PictureCaption()));
             EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
         }
     }

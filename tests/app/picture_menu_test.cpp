@@ -6,6 +6,7 @@
 #include "tests/support/start_values.h"
 #include "tests/support/test_form.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -180,7 +181,8 @@ TEST(PictureMenu, MenuKeyOnAScrollBarOpensTheScreensMenuOnly) {
     EXPECT_EQ(OpenMenu(), nullptr);
 }
 
-// The caption says what the figure shows; F1 opens the screen's explanations, if it has them.
+// The caption says what the figure shows, also to a screen reader as the description of the
+// screen's window, a frame; F1 opens the screen's explanations, if it has them.
 TEST(PictureMenu, CaptionAndExplanationsFollowTheScreen) {
     struct Row {
         Screen screen;
@@ -189,13 +191,16 @@ TEST(PictureMenu, CaptionAndExplanationsFollowTheScreen) {
     };
     for (const Row& row : {
              Row{{"mirror", OpenMirrorAtStart},
-                 "A = 70 % of R at 135°, B = 50 % of R: 2 reflection points",
+                 "A at 70 % of the radius, 135°; B at 50 %; 2 reflection points: P1 at -103.4°, P2 "
+                 "at 127.3°",
                  [] { return &EXPLANANAKLASIS(); }},
              Row{{"curves", OpenCurvesAtStart},
-                 "A = 70 % of R at 135°, B = 50 % of R: 2 reflection points",
+                 "A at 70 % of the radius, 135°; B at 50 %; 2 reflection points: P1 at -103.4°, P2 "
+                 "at 127.3°",
                  [] { return &EXPLANANAKLASIS(); }},
              Row{{"composite", OpenComposite},
-                 "Initial angle 73°, mirror angle 10°, mirrors at most: 1",
+                 "Initial angle 73°, mirror angle 10°: 1 of 1 mirrors built; D at 171 %, E at 410 "
+                 "% of the radius",
                  [] { return &sxoliasferas(); }},
              Row{{"test form", []() -> forms::Form& { return *new DrawnForm; }}, "test", nullptr},
          }) {
@@ -203,6 +208,9 @@ TEST(PictureMenu, CaptionAndExplanationsFollowTheScreen) {
         forms::Form& form = row.screen.open();
         ShowActive(form);
         EXPECT_EQ(forms::ToQt(form.PictureCaption()), row.caption);
+        const QAccessibleInterface* window = QAccessible::queryAccessibleInterface(WidgetOf(form));
+        EXPECT_EQ(window->role(), QAccessible::Window);
+        EXPECT_EQ(window->text(QAccessible::Description), row.caption);
         const QWidgetList before = QApplication::topLevelWidgets();
         QTest::keyClick(WidgetOf(form), Qt::Key_F1);
         if (row.explanations) {

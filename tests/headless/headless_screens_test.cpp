@@ -56,7 +56,8 @@ TEST_P(HeadlessScreen, OpensAndDrawsItsPictureAsOnTheDesktop) {
     EXPECT_GT(CountOf(ops, DrawOp::Kind::Print), 0u);
 }
 
-const char* const kStartCaption = "A = 70 % of R at 135°, B = 50 % of R: 2 reflection points";
+const char* const kStartCaption =
+    "A at 70 % of the radius, 135°; B at 50 %; 2 reflection points: P1 at -103.4°, P2 at 127.3°";
 
 INSTANTIATE_TEST_SUITE_P(
     BothProblems, HeadlessScreen,
@@ -70,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                               []() -> forms::Form& { return anaklasis(); }, kStartCaption},
                       Opening{"CompositeMirror", [] { eisagogiki().katoptra->Click(); },
                               []() -> forms::Form& { return prosegisisferas(); },
-                              "Initial angle 73°, mirror angle 10°, mirrors at most: 1"}),
+                              "Initial angle 73°, mirror angle 10°: 1 of 1 mirrors built; D at 171 "
+                              "%, E at 410 % of the radius"}),
     [](const auto& info) { return info.param.name; });
 
 // The animation waits for its frames on the headless event loop and finds both points.

@@ -106,17 +106,22 @@ test('Ctrl+S saves the picture with its caption as a PNG', async () => {
   }
 });
 
-test('the copied picture is on the clipboard as a PNG', async () => {
+test('the copied picture is on the clipboard as a PNG, with its caption as text', async () => {
   const { page, problems, close } = await openMirror();
   try {
     await page.browserContext().overridePermissions(new URL(page.url()).origin,
       ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
     await chooseInMenu(page, 'Copy picture');
-    const types = await page.waitForFunction(async () => {
+    const copied = await page.waitForFunction(async () => {
       const items = await navigator.clipboard.read().catch(() => []);
-      return items.length && items[0].types;
+      if (!items.length) return false;
+      const text = items[0].types.includes('text/plain')
+        ? await (await items[0].getType('text/plain')).text() : '';
+      return { types: [...items[0].types].sort(), text };
     }, { timeout: 5000 });
-    assert.deepEqual(await types.jsonValue(), ['image/png']);
+    const { types, text } = await copied.jsonValue();
+    assert.deepEqual(types, ['image/png', 'text/plain']);
+    assert.match(text, /^A at 70 % of the radius, 135°; B at 50 %; 2 reflection points: P1 at/);
     assert.deepEqual(problems, []);
   } finally {
     await close();

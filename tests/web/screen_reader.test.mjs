@@ -1,0 +1,41 @@
+// What a screen reader finds in the browser edition, read from Chromium's accessibility tree: each
+// picture is an image named by what it shows, in the words its saved copies carry.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { clickButton, openSite, shownPanel } from './site.mjs';
+
+// The names of the images in the accessibility tree, in the tree's order.
+async function imageNames(page) {
+  const names = [];
+  const walk = (node) => {
+    if (node.role === 'image') names.push(node.name);
+    for (const child of node.children || []) walk(child);
+  };
+  walk(await page.accessibility.snapshot());
+  return names;
+}
+
+test('the pictures are images named by what they show, and follow a change', async () => {
+  const { page, problems, close } = await openSite();
+  try {
+    await clickButton(page, 'How many points');
+    await clickButton(page, 'Total number of point');
+    await shownPanel(page, 'CONCAVE MIRROR');
+    const start = 'A at 70 % of the radius, 135°; B at 50 %; 2 reflection points: P1 at -103.4°, P2 at 127.3°';
+    assert.ok((await imageNames(page)).includes(start), JSON.stringify(await imageNames(page)));
+    await page.focus('section.form[aria-label="CONCAVE MIRROR"] .scroll-bar[aria-label="distance of A"]');
+    await page.keyboard.press('Home');
+    const names = await imageNames(page);
+    assert.ok(names.some((name) => name.startsWith('A at 1 % of the radius, 135°')), JSON.stringify(names));
+    assert.ok(!names.includes(start), 'no picture keeps the old description');
+    await clickButton(page, 'BACK');
+    await clickButton(page, 'BACK');
+    await clickButton(page, 'Composite Spherical Mirror');
+    await shownPanel(page, "Verantes's Algorithm");
+    assert.ok((await imageNames(page)).includes(
+      'Initial angle 73°, mirror angle 10°: 1 of 1 mirrors built; D at 171 %, E at 410 % of the radius'));
+    assert.deepEqual(problems, []);
+  } finally {
+    await close();
+  }
+});

@@ -162,14 +162,17 @@ forms::Text Prosegisisferas::PictureCaption() const {
 
 void Prosegisisferas::ShowInitialAngle() {
     Label1->SetCaption(tr("INITIAL ANGLE= ") + Format(HScroll1->Value(), "0.0"));
+    HScroll1->SetValueText(tr("%1°").Arg(HScroll1->Value()));
 }
 
 void Prosegisisferas::ShowMirrorAngle(const forms::Text& caption) {
     Label2->SetCaption(caption + Format(HScroll2->Value(), "0.0"));
+    HScroll2->SetValueText(tr("%1°").Arg(HScroll2->Value()));
 }
 
 void Prosegisisferas::ShowMaximumMirrors() {
     Label3->SetCaption(tr("Maximum number of mirrors=") + Format(HScroll3->Value(), "0"));
+    HScroll3->SetValueText(tr("mirrors at most: %1").Arg(HScroll3->Value()));
 }
 
 // Where E runs off, the user reads the message before INITIAL ANGLE is lowered. Lowering it

@@ -67,6 +67,9 @@ class ScrollBar : public Control {
     virtual int Min() const = 0;
     virtual int Max() const = 0;
     void OnChange(Handler handler) { onChange_ = std::move(handler); }
+    // What a screen reader says of the value, with its unit ("71 % of the radius"), or what the
+    // screen's label beside the bar shows for it; the bare number until a screen says more.
+    virtual void SetValueText(const Text& text) = 0;
 
   protected:
     Handler onChange_;

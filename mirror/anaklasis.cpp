@@ -95,6 +95,7 @@ void Anaklasis::Load() {
     Label3->SetCaption(InitialAngleCaption(Allagigonias->Value()));
     Label5->SetCaption(tr("Angle =") + Format(std::numbers::pi / deltagonia->Value(), "0.00"));
     paristano();
+    SayScrollBarValues();
 }
 
 void Anaklasis::paristano() {
@@ -178,11 +179,25 @@ void Anaklasis::Redraw() {
     if (Check1->Value() == 1)
         ShowSchoolTheory();
     paristano();
+    SayScrollBarValues();
 }
 
 void Anaklasis::RedrawWithSchoolTheory() {
     DrawSolution();
     ShowSchoolTheory();
+    SayScrollBarValues();
+}
+
+// A screen reader says the distances in % of the radius, the angles in degrees, the axis as the
+// direction its label shows and the bunch by the angle between its rays.
+void Anaklasis::SayScrollBarValues() const {
+    protosimio->SetValueText(tr("%1 % of the radius").Arg(protosimio->Value()));
+    DEYTEROSIMIO->SetValueText(tr("%1 % of the radius").Arg(DEYTEROSIMIO->Value()));
+    Allagigonias->SetValueText(tr("%1°").Arg(Allagigonias->Value()));
+    const double psi = PoleDirection(geometry::TheScene(), AxisAngle());
+    goniaaxona1->SetValueText(tr("%1°").Arg(Format(psi * 180 / std::numbers::pi, "0.0")));
+    const double bunch = BunchAngle(deltagonia->Value()) * 180 / std::numbers::pi;
+    deltagonia->SetValueText(tr("%1°").Arg(Format(bunch, "0.00")));
 }
 
 void Anaklasis::protosimio_Change() {

@@ -69,6 +69,7 @@ class Anaklasis : public forms::Form {
 
     void Redraw();
     void RedrawWithSchoolTheory();
+    void SayScrollBarValues() const;
     void placeForSolution();
     void showZoomWindow(double psi, bool imageIsFinite);
     void hideZoomWindow();

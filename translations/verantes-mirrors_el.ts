@@ -128,6 +128,16 @@
         <source>angle= </source>
         <translation>γωνία= </translation>
     </message>
+    <message>
+        <location filename="../mirror/anaklasis.cpp" line="+1"/>
+        <source>%1 % of the radius</source>
+        <translation>%1 % της ακτίνας</translation>
+    </message>
+    <message>
+        <location filename="../mirror/anaklasis.cpp" line="+1"/>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
 </context>
 <context>
     <name>Eisagogiki</name>
@@ -564,6 +574,16 @@
         <location filename="../composite/prosegisisferas.cpp" line="-23"/>
         <source>Try a smaller angle</source>
         <translation>Δοκιμάστε μικρότερη γωνία</translation>
+    </message>
+    <message>
+        <location filename="../composite/prosegisisferas.cpp" line="+1"/>
+        <source>%1°</source>
+        <translation>%1°</translation>
+    </message>
+    <message>
+        <location filename="../composite/prosegisisferas.cpp" line="+1"/>
+        <source>mirrors at most: %1</source>
+        <translation>κάτοπτρα το πολύ: %1</translation>
     </message>
 </context>
 <context>

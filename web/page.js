@@ -425,6 +425,8 @@ const VerantesPage = (() => {
 
   function showControl(id, shown) { controls.get(id).node.hidden = !shown; }
 
+  function setValueText(id, text) { controls.get(id).node.setAttribute('aria-valuetext', text); }
+
   function setAccessibleName(id, name) {
     const control = controls.get(id);
     (control.input || control.node).setAttribute('aria-label', name);
@@ -886,7 +888,7 @@ ${captionText.join('\n')}
   return {
     start, createPanel, placePanel, showPanel, removePanel, setCursor, drawLineControls,
     blockInput, createControl, placeControl, setValue, setScrollRange, setCaption, setStyle,
-    fitOneLine, showControl, setAccessibleName, lowerControl, removeControl, createPicture, fitPicture, clearPicture, drawLines, drawCircle,
+    fitOneLine, showControl, setAccessibleName, setValueText, lowerControl, removeControl, createPicture, fitPicture, clearPicture, drawLines, drawCircle,
     drawArc, drawDot, drawSpot, fontBox, drawText, savePicture, restorePicture,
     askForDrawing, describePicture, forgetSaved: (id) => saved.delete(id), stageSize: () => laidOutFor, openPictureMenu, outputPicture, showMessage, setTimer,
     endProgram,

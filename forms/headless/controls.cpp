@@ -53,6 +53,7 @@ class HeadlessScrollBar : public HeadlessControl<ScrollBar> {
         value_ = value;
         run(onChange_);
     }
+    void SetValueText(const Text&) override {}
 
   private:
     int min_, max_, value_;

@@ -147,6 +147,8 @@ class QtScrollBar : public QtControl<ScrollBar, QScrollBar> {
     void SetValue(int v) override { setValue(v); }
     int Min() const override { return minimum(); }
     int Max() const override { return maximum(); }
+    // The toolkit's accessible value is a number only: the words go in the description.
+    void SetValueText(const Text& text) override { setAccessibleDescription(ToQt(text)); }
 
     // The scroll bar the mouse button went down on and has not come up from.
     static inline QtScrollBar* held = nullptr;

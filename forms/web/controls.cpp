@@ -104,6 +104,7 @@ class PageScrollBar : public Element<ScrollBar> {
         run(onChange_);
     }
     void UserChose(int value) override { SetValue(value); }
+    void SetValueText(const Text& text) override { web::SetValueText(id_, text.Utf8()); }
 
   private:
     int min_, max_, value_;

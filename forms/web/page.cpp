@@ -45,6 +45,9 @@ EM_JS(void, jsSetScrollRange, (int control, int min, int max, int large, int val
 EM_JS(void, jsSetControlCaption, (int control, const char* caption), {
     VerantesPage.setCaption(control, UTF8ToString(caption));
 });
+EM_JS(void, jsSetValueText, (int control, const char* text), {
+    VerantesPage.setValueText(control, UTF8ToString(text));
+});
 EM_JS(void, jsSetAccessibleName, (int control, const char* name), {
     VerantesPage.setAccessibleName(control, UTF8ToString(name));
 });
@@ -182,6 +185,7 @@ void SetControlCaption(int control, const std::string& caption) {
 void SetAccessibleName(int control, const std::string& name) {
     jsSetAccessibleName(control, name.c_str());
 }
+void SetValueText(int control, const std::string& text) { jsSetValueText(control, text.c_str()); }
 
 void SetControlStyle(int control, const Font& font, int color, int background, int align) {
     jsSetControlStyle(control, font.family.c_str(), font.pointSize, font.bold, font.italic, color,

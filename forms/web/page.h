@@ -55,6 +55,7 @@ void SetControlValue(int control, int value);
 void SetScrollRange(int control, int min, int max, int largeChange, int value);
 void SetControlCaption(int control, const std::string& caption);
 void SetAccessibleName(int control, const std::string& name);
+void SetValueText(int control, const std::string& text);
 // Colours as 0xRRGGBB; none (-1) keeps the page's own.
 void SetControlStyle(int control, const Font& font, int color, int background, int align);
 PixelSize FitOneLine(int control);

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,6 +39,26 @@ TEST(Accessibility, UnnamedScrollBarsSayWhatTheySet) {
     EXPECT_EQ(spokenName(WidgetOf(anaklasis().protosimio)), "distance of A");
     EXPECT_EQ(spokenName(WidgetOf(anaklasis().deltagonia)), "bunch angle");
     EXPECT_EQ(spokenName(WidgetOf(tomes().zoumerno)), "zoom");
+}
+
+// The toolkit's accessible value is a bare number, so the words with the unit are the
+// description, kept up with every change, by key as by code.
+TEST(Accessibility, ScrollBarsSayTheirValuesWithUnits) {
+    const auto said = [](forms::ScrollBar* bar) {
+        return QAccessible::queryAccessibleInterface(WidgetOf(bar))->text(QAccessible::Description);
+    };
+    Anaklasis& mirror = anaklasis();
+    mirror.protosimio->SetValue(70);
+    EXPECT_EQ(said(mirror.protosimio), "70 % of the radius");
+    QTest::keyClick(WidgetOf(mirror.protosimio), Qt::Key_Right);
+    EXPECT_EQ(said(mirror.protosimio), "71 % of the radius");
+    mirror.Allagigonias->SetValue(136);
+    EXPECT_EQ(said(mirror.Allagigonias), "136°");
+    mirror.deltagonia->SetValue(10);
+    EXPECT_EQ(said(mirror.deltagonia), "4.50°");
+    Prosegisisferas& composite = prosegisisferas();
+    composite.HScroll3->SetValue(7);
+    EXPECT_EQ(said(composite.HScroll3), "mirrors at most: 7");
 }
 
 } // namespace

@@ -7,7 +7,7 @@ import { execFile } from 'node:child_process';
 import { readdirSync, readFileSync } from 'node:fs';
 import { promisify } from 'node:util';
 import { fileURLToPath } from 'node:url';
-import { openSite } from './site.mjs';
+import { clickControl, openSite } from './site.mjs';
 
 const here = (path) => fileURLToPath(new URL(path, import.meta.url));
 const [width, height] = [1024, 768];
@@ -21,20 +21,11 @@ async function desktopDrawing(session) {
   return JSON.parse(stdout);
 }
 
-// The shown control with the caption, a button or a check box, pressed by the mouse.
-async function click(page, caption) {
-  const [control] = await page.$$(`xpath/.//section[not(@hidden)]//*[self::button or self::label]` +
-    `[normalize-space(.)="${caption}"]`);
-  if (!control) throw new Error(`no control "${caption}" shown`);
-  const box = await control.boundingBox();
-  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
-}
-
 async function browserDrawing(steps) {
   const { page, problems, close } = await openSite({ width, height });
   try {
     for (const step of steps) {
-      if (step.click) await click(page, step.click);
+      if (step.click) await clickControl(page, step.click);
       else if (step.record) await page.evaluate(() => Module._verantes_record_drawings());
       else {
         await page.focus(`section.form[aria-label="${step.screen}"] .scroll-bar[aria-label="${step.bar}"]`);

@@ -1,8 +1,9 @@
 // What a screen reader finds in the browser edition, read from Chromium's accessibility tree: each
-// picture is an image named by what it shows, in the words its saved copies carry.
+// picture is an image named by what it shows, in the words its saved copies carry, and each scroll
+// bar says its value with its unit.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { clickButton, openSite, shownPanel } from './site.mjs';
+import { clickButton, clickControl, openSite, shownPanel } from './site.mjs';
 
 // The names of the images in the accessibility tree, in the tree's order.
 async function imageNames(page) {
@@ -34,6 +35,38 @@ test('the pictures are images named by what they show, and follow a change', asy
     await shownPanel(page, "Verantes's Algorithm");
     assert.ok((await imageNames(page)).includes(
       'Initial angle 73°, mirror angle 10°: 1 of 1 mirrors built; D at 171 %, E at 410 % of the radius'));
+    assert.deepEqual(problems, []);
+  } finally {
+    await close();
+  }
+});
+
+// The scroll bars of the shown screens with what they say, by name. Chromium's accessibility tree
+// leaves a value text empty in what it tells the DevTools protocol, so it is read from the page.
+function scrollBarTexts(page) {
+  return page.$$eval('section.form:not([hidden]) [role="scrollbar"]', (bars) =>
+    Object.fromEntries(bars.map((bar) => [bar.getAttribute('aria-label'), bar.getAttribute('aria-valuetext')])));
+}
+
+test('scroll bars say their values with units, and the axis and bunch as their labels show them', async () => {
+  const { page, problems, close } = await openSite();
+  try {
+    await clickButton(page, 'How many points');
+    await clickButton(page, 'Total number of point');
+    await shownPanel(page, 'CONCAVE MIRROR');
+    await clickControl(page, 'THEORY OF MIRRORS in School Science');
+    await clickControl(page, 'Small Angle Bunch of Rays');
+    await page.focus('section.form[aria-label="CONCAVE MIRROR"] .scroll-bar[aria-label="distance of A"]');
+    await page.keyboard.press('ArrowRight');
+    const texts = await scrollBarTexts(page);
+    assert.equal(texts['distance of A'], '71 % of the radius');
+    assert.equal(texts['distance of B'], '50 % of the radius');
+    assert.equal(texts['initial angle'], '135°');
+    assert.equal(texts['bunch angle'], '4.50°');
+    const axisLabel = await page.$eval('section.form[aria-label="CONCAVE MIRROR"]', (panel) =>
+      [...panel.querySelectorAll('.label')].map((label) => label.textContent)
+        .find((text) => text.startsWith('angle of axis=')));
+    assert.equal(texts['axis angle'], `${axisLabel.split('=')[1].trim()}°`);
     assert.deepEqual(problems, []);
   } finally {
     await close();

@@ -77,6 +77,15 @@ export function shownPanel(page, caption) {
   return page.waitForSelector(`section.form[aria-label="${caption}"]:not([hidden])`);
 }
 
+// The shown control with the caption, a button or a check box, pressed by the mouse.
+export async function clickControl(page, caption) {
+  const [control] = await page.$$(`xpath/.//section[not(@hidden)]//*[self::button or self::label]` +
+    `[normalize-space(.)="${caption}"]`);
+  if (!control) throw new Error(`no control "${caption}" shown`);
+  const box = await control.boundingBox();
+  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+}
+
 export async function clickButton(page, caption) {
   const [button] = await page.$$(`xpath/.//section[not(@hidden)]//button[normalize-space(.)="${caption}"]`);
   if (!button) throw new Error(`no button "${caption}" shown`);

@@ -30,6 +30,7 @@ const char* const kLaterMirrorCaptions[] = {
     FORMS_TRANSLATE_NOOP("Prosegisisferas", "eleventh mirror")};
 
 constexpr double kBoxLeft = 9360, kBoxWidth = 1455, kBoxHeight = 375;
+constexpr int kEighthMirrorBox = 6; // "eight mirror" in kLaterMirrorCaptions
 constexpr double kFirstBoxTop = 960, kBoxRowHeight = 360;
 
 // The screen covers the display. The drawing keeps 2.5 R above and below the axis and 2 R left
@@ -114,6 +115,8 @@ void Prosegisisferas::AddZeropoints() {
             AddCheckBox(*this, tr(kLaterMirrorCaptions[k]), {kBoxLeft, top, kBoxWidth, kBoxHeight});
         zeropoint[k]->SetVisible(false);
     }
+    // The designed caption keeps its slip; a screen reader says the ordinal right.
+    zeropoint[kEighthMirrorBox]->SetAccessibleName(tr("eighth mirror"));
 }
 
 void Prosegisisferas::AttachHandlers() {

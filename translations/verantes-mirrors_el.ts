@@ -452,6 +452,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>eighth mirror</source>
+        <translation>8ο κάτοπτρο</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>ninth mirror</source>
         <translation>9ο κάτοπτρο</translation>
     </message>

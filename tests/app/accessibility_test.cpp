@@ -61,4 +61,11 @@ TEST(Accessibility, ScrollBarsSayTheirValuesWithUnits) {
     EXPECT_EQ(said(composite.HScroll3), "mirrors at most: 7");
 }
 
+// The designed caption "eight mirror" stays on the screen; a screen reader says "eighth mirror".
+TEST(Accessibility, TheEighthMirrorBoxIsNamedRight) {
+    forms::CheckBox* eighth = prosegisisferas().zeropoint[6];
+    EXPECT_EQ(WidgetOf(eighth)->text(), "eight mirror");
+    EXPECT_EQ(spokenName(WidgetOf(eighth)), "eighth mirror");
+}
+
 } // namespace

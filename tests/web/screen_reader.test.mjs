@@ -35,6 +35,11 @@ test('the pictures are images named by what they show, and follow a change', asy
     await shownPanel(page, "Verantes's Algorithm");
     assert.ok((await imageNames(page)).includes(
       'Initial angle 73°, mirror angle 10°: 1 of 1 mirrors built; D at 171 %, E at 410 % of the radius'));
+    // The designed caption keeps its slip; a screen reader hears the ordinal right.
+    const eighth = await page.$$eval('section.form .check-box', (boxes) => boxes
+      .filter((box) => box.textContent === 'eight mirror')
+      .map((box) => box.querySelector('input').getAttribute('aria-label')));
+    assert.deepEqual(eighth, ['eighth mirror']);
     assert.deepEqual(problems, []);
   } finally {
     await close();

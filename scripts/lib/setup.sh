@@ -25,6 +25,8 @@ readonly TEST_PACKAGES=(
     # on a D-Bus session of its own and in namespaces of its own; the toolkit's Wayland plugin
     # for the program drawing through Wayland itself
     mutter xwayland dbus dbus-daemon util-linux mount qt6-wayland
+    # a screen reader's view: the accessibility bus and its Python client
+    at-spi2-core python3-pyatspi
 )
 
 # The browser edition: the compiler to WebAssembly (its optimiser runs on Node with acorn), and a

@@ -2,17 +2,9 @@
 // as designed and stopped by Esc, and a message box answered.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { clickButton, openSite, pause, shownPanel } from './site.mjs';
+import { clickButton, openMirror, openSite, pause, shownPanel } from './site.mjs';
 
 const MIRROR = 'CONCAVE MIRROR';
-
-async function openMirror(options) {
-  const site = await openSite(options);
-  await clickButton(site.page, 'How many points');
-  await clickButton(site.page, 'Total number of point');
-  await shownPanel(site.page, MIRROR);
-  return site;
-}
 
 // The scroll bars of a screen in their order, with their values.
 function barValues(page, caption) {

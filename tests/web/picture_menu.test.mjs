@@ -5,18 +5,10 @@ import assert from 'node:assert/strict';
 import { mkdtemp, readdir, readFile, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { clickButton, openSite, pause, shownPanel } from './site.mjs';
+import { openMirror, pause, shownPanel } from './site.mjs';
 
 const MIRROR = 'CONCAVE MIRROR';
 const picture = `section.form[aria-label="${MIRROR}"] canvas.lines`;
-
-async function openMirror(options) {
-  const site = await openSite(options);
-  await clickButton(site.page, 'How many points');
-  await clickButton(site.page, 'Total number of point');
-  await shownPanel(site.page, MIRROR);
-  return site;
-}
 
 // A place on the picture away from A and B, where a press takes nothing.
 async function emptyPlace(page) {
@@ -113,8 +105,9 @@ test('the copied picture is on the clipboard as a PNG, with its caption as text'
       ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
     await chooseInMenu(page, 'Copy picture');
     const copied = await page.waitForFunction(async () => {
+      // The copy is written once the picture is encoded: until then the clipboard has less.
       const items = await navigator.clipboard.read().catch(() => []);
-      if (!items.length) return false;
+      if (!items.length || items[0].types.length < 2) return false;
       const text = items[0].types.includes('text/plain')
         ? await (await items[0].getType('text/plain')).text() : '';
       return { types: [...items[0].types].sort(), text };

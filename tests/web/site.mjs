@@ -72,6 +72,15 @@ export async function openSite({ width = 1024, height = 768, language = 'en-GB',
   return { page, problems, close };
 }
 
+// The site with the concave-mirror screen opened as a user opens it, at its start values.
+export async function openMirror(options) {
+  const site = await openSite(options);
+  await clickButton(site.page, 'How many points');
+  await clickButton(site.page, 'Total number of point');
+  await shownPanel(site.page, 'CONCAVE MIRROR');
+  return site;
+}
+
 // The panel of a shown screen, found by its caption.
 export function shownPanel(page, caption) {
   return page.waitForSelector(`section.form[aria-label="${caption}"]:not([hidden])`);

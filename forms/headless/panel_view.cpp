@@ -9,7 +9,7 @@ class Unseen final : public PanelView {
     void Place(double, double, PixelSize) override {}
     void Show(bool, bool) override {}
     void SetCursor(MouseCursor) override {}
-    void DrawLines(const std::vector<std::unique_ptr<LineControl>>&) override {}
+    void PictureChanged() override {}
 };
 
 } // namespace

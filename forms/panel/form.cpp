@@ -147,7 +147,7 @@ void Form::Remove(Control& control) {
 PixelSize Form::clientPixels() const { return window_->client; }
 
 // The picture shows as it is drawn; only the line controls above it are drawn again.
-void Form::surfaceChanged() { window_->view->DrawLines(lines_); }
+void Form::surfaceChanged() { window_->view->PictureChanged(); }
 
 bool Form::surfaceShown() const { return window_->visible; }
 double Form::pixelRatio() const { return DisplayPixelRatio(); }

@@ -15,8 +15,8 @@ class PanelView {
     virtual void Place(double left, double top, PixelSize client) = 0;
     virtual void Show(bool shown, bool raise) = 0;
     virtual void SetCursor(MouseCursor cursor) = 0;
-    // The line controls above the picture changed.
-    virtual void DrawLines(const std::vector<std::unique_ptr<LineControl>>& lines) = 0;
+    // The picture, or a line control above it, changed.
+    virtual void PictureChanged() = 0;
 };
 
 // Defined by the back end, once: the view of a form whose window is in place, and the display's

@@ -36,7 +36,7 @@ class PageView final : public PanelView {
     }
     // A picture changes mark by mark: its line controls and its description follow once the
     // event is over.
-    void DrawLines(const std::vector<std::unique_ptr<LineControl>>&) override {
+    void PictureChanged() override {
         if (!drawingAskedFor_)
             web::AskForDrawing(id);
         drawingAskedFor_ = true;

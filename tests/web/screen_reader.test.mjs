@@ -3,7 +3,7 @@
 // bar says its value with its unit.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { clickButton, clickControl, openSite, shownPanel } from './site.mjs';
+import { clickButton, clickControl, openMirror, shownPanel } from './site.mjs';
 
 // The names of the images in the accessibility tree, in the tree's order.
 async function imageNames(page) {
@@ -17,11 +17,8 @@ async function imageNames(page) {
 }
 
 test('the pictures are images named by what they show, and follow a change', async () => {
-  const { page, problems, close } = await openSite();
+  const { page, problems, close } = await openMirror();
   try {
-    await clickButton(page, 'How many points');
-    await clickButton(page, 'Total number of point');
-    await shownPanel(page, 'CONCAVE MIRROR');
     const start = 'A at 70 % of the radius, 135°; B at 50 %; 2 reflection points: P1 at -103.4°, P2 at 127.3°';
     assert.ok((await imageNames(page)).includes(start), JSON.stringify(await imageNames(page)));
     await page.focus('section.form[aria-label="CONCAVE MIRROR"] .scroll-bar[aria-label="distance of A"]');
@@ -54,11 +51,8 @@ function scrollBarTexts(page) {
 }
 
 test('scroll bars say their values with units, and the axis and bunch as their labels show them', async () => {
-  const { page, problems, close } = await openSite();
+  const { page, problems, close } = await openMirror();
   try {
-    await clickButton(page, 'How many points');
-    await clickButton(page, 'Total number of point');
-    await shownPanel(page, 'CONCAVE MIRROR');
     await clickControl(page, 'THEORY OF MIRRORS in School Science');
     await clickControl(page, 'Small Angle Bunch of Rays');
     await page.focus('section.form[aria-label="CONCAVE MIRROR"] .scroll-bar[aria-label="distance of A"]');

@@ -481,7 +481,7 @@ const VerantesPage = (() => {
 
   // A pen's dashes and caps, the same on the canvas and in the vector picture: the projector's
   // dots are round and spaced by the width.
-  const dashes = { 1: [6, 3], 2: [1, 2], 3: [6, 3, 1, 3] };
+  const dashes = { 1: [4, 2], 2: [1, 2], 3: [4, 2, 1, 2] };
   function penShape(width, style, projector) {
     const roundDots = style === 2 && projector;
     const pattern = roundDots ? [0.01, 2.5 * width] : (dashes[style] || []).map((length) => length * width);
@@ -497,11 +497,14 @@ const VerantesPage = (() => {
     context.lineJoin = 'round';
   }
 
-  function drawLines(id, data, count, color, width, style, projector) {
+  // Lines and dots in plain pixels are drawn by the program, which puts them on the picture with
+  // putPlainPixels; the page keeps their marks.
+  function drawLines(id, data, count, color, width, style, projector, plain) {
     const { context, marks } = pictureNow(id);
-    pen(context, color, width, style, projector);
     const xy = HEAPF64.subarray(data >> 3, (data >> 3) + count * 4);
     marks.push({ kind: 'lines', xy: xy.slice(), pen: [color, width, style, projector] });
+    if (plain) return;
+    pen(context, color, width, style, projector);
     context.beginPath();
     for (let i = 0; i < count * 4; i += 4) {
       context.moveTo(xy[i], xy[i + 1]);
@@ -538,10 +541,11 @@ const VerantesPage = (() => {
 
   // A curve is thousands of dots: those of one colour in a row are filled as one path, before
   // the picture's next mark or once the program's event is over, whichever comes first.
-  function drawDot(id, x, y, color, width) {
+  function drawDot(id, x, y, color, width, plain) {
     const picture = pictures.get(id);
     const radius = Math.max(width, 1) / 2;
     picture.marks.push({ kind: 'dot', x, y, color, radius });
+    if (plain) return;
     if (picture.dots?.color !== color) {
       fillDots(picture);
       picture.dots = { color, path: new Path2D() };
@@ -564,6 +568,20 @@ const VerantesPage = (() => {
     fillDots(picture);
     return picture;
   };
+
+  // The program keeps the device pixels of a picture drawn in plain pixels, across by down, at
+  // data; the picture shows those of a box of them, or they take what it shows there.
+  function putPlainPixels(id, data, across, down, left, top, width, height) {
+    const pixels = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, data, across * down * 4), across, down);
+    pictureNow(id).context.putImageData(pixels, 0, 0, left, top, width, height);
+  }
+
+  function readPicture(id, data, across, left, top, width, height) {
+    const shown = pictureNow(id).context.getImageData(left, top, width, height).data;
+    for (let row = 0; row < height; row++) {
+      HEAPU8.set(shown.subarray(row * width * 4, (row + 1) * width * 4), data + ((top + row) * across + left) * 4);
+    }
+  }
 
   function drawSpot(id, x, y, color, across) {
     const { context, marks } = pictureNow(id);
@@ -889,7 +907,7 @@ ${captionText.join('\n')}
     start, createPanel, placePanel, showPanel, removePanel, setCursor, drawLineControls,
     blockInput, createControl, placeControl, setValue, setScrollRange, setCaption, setStyle,
     fitOneLine, showControl, setAccessibleName, setValueText, lowerControl, removeControl, createPicture, fitPicture, clearPicture, drawLines, drawCircle,
-    drawArc, drawDot, drawSpot, fontBox, drawText, savePicture, restorePicture,
+    drawArc, drawDot, putPlainPixels, readPicture, drawSpot, fontBox, drawText, savePicture, restorePicture,
     askForDrawing, describePicture, forgetSaved: (id) => saved.delete(id), stageSize: () => laidOutFor, openPictureMenu, outputPicture, showMessage, setTimer,
     endProgram,
   };

@@ -51,6 +51,7 @@ class PageView final : public PanelView {
 
 void PageView::FinishDrawing(const Form& form) {
     drawingAskedFor_ = false;
+    web::FinishPicture(form);
     if (form.HasPicture())
         web::DescribePicture(id, form.PictureCaption().Utf8());
     std::vector<double> shown;

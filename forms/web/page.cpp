@@ -69,8 +69,8 @@ EM_JS(void, jsFitPicture, (int picture, int width, int height, double ratio, int
 });
 EM_JS(void, jsClearPicture, (int picture, int color), { VerantesPage.clearPicture(picture, color); });
 EM_JS(void, jsDrawLines, (int picture, const double* data, int count, int color, int width,
-                          int style, bool projector), {
-    VerantesPage.drawLines(picture, data, count, color, width, style, projector);
+                          int style, bool projector, bool plain), {
+    VerantesPage.drawLines(picture, data, count, color, width, style, projector, plain);
 });
 EM_JS(void, jsDrawCircle, (int picture, double x, double y, double radius, int color, int width,
                            int style, bool projector, int fill), {
@@ -82,8 +82,16 @@ EM_JS(void, jsDrawArc, (int picture, double x, double y, double radius, double s
     VerantesPage.drawArc(picture, x, y, radius, start, span, toStart, toEnd, end, color, width,
                          style, projector);
 });
-EM_JS(void, jsDrawDot, (int picture, double x, double y, int color, int width), {
-    VerantesPage.drawDot(picture, x, y, color, width);
+EM_JS(void, jsDrawDot, (int picture, double x, double y, int color, int width, bool plain), {
+    VerantesPage.drawDot(picture, x, y, color, width, plain);
+});
+EM_JS(void, jsPutPlainPixels, (int picture, const void* data, int across, int down, int left,
+                               int top, int width, int height), {
+    VerantesPage.putPlainPixels(picture, data, across, down, left, top, width, height);
+});
+EM_JS(void, jsReadPicture, (int picture, void* data, int across, int left, int top, int width,
+                            int height), {
+    VerantesPage.readPicture(picture, data, across, left, top, width, height);
 });
 EM_JS(void, jsDrawSpot, (int picture, double x, double y, int color, double across), {
     VerantesPage.drawSpot(picture, x, y, color, across);
@@ -208,10 +216,10 @@ void FitPicture(int picture, PixelSize client, double pixelRatio, Color backgrou
 
 void ClearPicture(int picture, Color background) { jsClearPicture(picture, Packed(background)); }
 
-void DrawLines(int picture, std::span<const Segment> lines, const LinePen& pen) {
+void DrawLines(int picture, std::span<const Segment> lines, const LinePen& pen, Drawn drawn) {
     static_assert(sizeof(Segment) == 4 * sizeof(double));
     jsDrawLines(picture, &lines.data()->from.x, static_cast<int>(lines.size()), Packed(pen.color),
-                pen.width, pen.style, pen.projector);
+                pen.width, pen.style, pen.projector, drawn == Drawn::InPlainPixels);
 }
 
 void DrawCircle(int picture, Point2 centre, double radius, const LinePen& pen, int fill) {
@@ -225,8 +233,18 @@ void DrawArc(int picture, const PixelArc& arc, const LinePen& pen) {
               pen.projector);
 }
 
-void DrawDot(int picture, Point2 at, Color color, int width) {
-    jsDrawDot(picture, at.x, at.y, Packed(color), width);
+void DrawDot(int picture, Point2 at, Color color, int width, Drawn drawn) {
+    jsDrawDot(picture, at.x, at.y, Packed(color), width, drawn == Drawn::InPlainPixels);
+}
+
+void PutPlainPixels(int picture, PlainPixels& pixels, const DeviceBox& box) {
+    jsPutPlainPixels(picture, pixels.Data(), pixels.Width(), pixels.Height(), box.left, box.top,
+                     box.Width(), box.Height());
+}
+
+void ReadPicture(int picture, PlainPixels& pixels, const DeviceBox& box) {
+    jsReadPicture(picture, pixels.Data(), pixels.Width(), box.left, box.top, box.Width(),
+                  box.Height());
 }
 
 void DrawSpot(int picture, Point2 at, Color color, double across) {

@@ -5,6 +5,7 @@
 #include "forms/colors.h"
 #include "forms/fonts.h"
 #include "forms/pixels.h"
+#include "forms/plain_pixels.h"
 #include "forms/text.h"
 
 #include <functional>
@@ -66,10 +67,17 @@ void RemoveControl(int control);
 void CreatePicture(int picture);
 void FitPicture(int picture, PixelSize client, double pixelRatio, Color background);
 void ClearPicture(int picture, Color background);
-void DrawLines(int picture, std::span<const Segment> lines, const LinePen& pen);
+// Lines and dots drawn in plain pixels are the back end's own: the page only keeps them as marks
+// of the picture, for its vector copies.
+enum class Drawn { ByThePage, InPlainPixels };
+void DrawLines(int picture, std::span<const Segment> lines, const LinePen& pen, Drawn drawn);
 void DrawCircle(int picture, Point2 centre, double radius, const LinePen& pen, int fill);
 void DrawArc(int picture, const PixelArc& arc, const LinePen& pen);
-void DrawDot(int picture, Point2 at, Color color, int width);
+void DrawDot(int picture, Point2 at, Color color, int width, Drawn drawn);
+// The picture shows the pixels of box, in device pixels, as the program keeps them; or the
+// program's copy takes those the picture shows there.
+void PutPlainPixels(int picture, PlainPixels& pixels, const DeviceBox& box);
+void ReadPicture(int picture, PlainPixels& pixels, const DeviceBox& box);
 void DrawSpot(int picture, Point2 at, Color color, double across);
 void DrawText(int picture, Point2 topLeft, const std::string& text, const Font& font, Color color);
 TextSize MeasureText(const Font& font, const std::string& text);

@@ -1,12 +1,14 @@
 // Plays a scripted session on the desktop edition and prints what every screen drew, as JSON, for
-// the browser tests to compare with what the browser edition draws in the same session:
-//   desktop_drawings SESSION.json
+// the browser tests to compare with what the browser edition draws in the same session; with a
+// folder, it also saves there the picture of every shown screen as it ends, named by its caption:
+//   desktop_drawings SESSION.json [PICTURES]
 // A session is a list of steps: {"click": caption} presses a shown button, {"record": true}
 // starts recording every screen there is, and {"screen": caption, "bar": name, "keys": [...]}
 // presses the keys (ArrowLeft, ArrowRight, PageUp, PageDown, Home, End) on the screen's scroll bar
 // of that accessible name. Run it on a display of the browser's window size.
 #include "app/screen_transitions.h"
 #include "forms/form_drawings.h"
+#include "forms/qt/canvas_pixels.h"
 #include "forms/qt/desktop_forms.h"
 #include "forms/qt/fonts.h"
 #include "introduction/eisagogiki.h"
@@ -14,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -87,6 +90,12 @@ std::string Play(const QJsonArray& steps) {
     return drawings ? drawings->Json() : "[]\n";
 }
 
+void SavePictures(const QDir& folder) {
+    for (QWidget* screen : ShownScreens())
+        if (const forms::Form* form = forms::qt::FormOf(screen); form->HasPicture())
+            forms::qt::ScreenImage(*form).save(folder.filePath(screen->windowTitle() + ".png"));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -104,6 +113,8 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     try {
         std::fputs(Play(QJsonDocument::fromJson(session.readAll()).array()).c_str(), stdout);
+        if (argc > 2)
+            SavePictures(QDir(argv[2]));
     } catch (const std::exception& fault) {
         std::fprintf(stderr, "desktop_drawings: %s\n", fault.what());
         return 1;

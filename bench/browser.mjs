@@ -1,6 +1,7 @@
 // The browser edition measured in headless Chromium, for bench/run's table beside the desktop's
 // figures of the same work: the concave-mirror redraw and the heaviest composite rebuild from the
-// scroll bar's key event, the start-up to the first frame, and the site's size compressed.
+// scroll bar's key event (the latter also in the projector look and at a tablet's pixel density),
+// the start-up to the first frame, and the site's size compressed.
 //   node bench/browser.mjs SITE_DIR ARCHIVE [RUNS]    prints the figures as JSON
 import { statSync } from 'node:fs';
 import { gzipSync } from 'node:zlib';
@@ -16,9 +17,9 @@ const browser = await launchChromium();
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 // Opened as on a first visit: nothing cached. The page notes the first frame that shows a screen.
-async function openPage() {
+async function openPage(deviceScaleFactor = 1) {
   const page = await browser.newPage();
-  await page.setViewport({ width: 1920, height: 1080 });
+  await page.setViewport({ width: 1920, height: 1080, deviceScaleFactor });
   await page.setCacheEnabled(false);
   await page.evaluateOnNewDocument(() => {
     const watch = () => {
@@ -65,8 +66,8 @@ async function concave() {
   return figures;
 }
 
-async function heaviestComposite() {
-  const page = await openPage();
+async function heaviestComposite({ projector = false, deviceScaleFactor = 1 } = {}) {
+  const page = await openPage(deviceScaleFactor);
   const screen = "Verantes's Algorithm";
   await clickButton(page, 'Composite Spherical Mirror');
   await page.evaluate((screen) => {
@@ -78,6 +79,7 @@ async function heaviestComposite() {
   for (const box of await page.$$(`section.form[aria-label="${screen}"] .check-box:not([hidden]) input:not(:checked)`)) {
     await box.click();
   }
+  if (projector) await page.keyboard.press('p');
   const figures = await redraws(page, screen, 0, 41);
   await page.close();
   return figures;
@@ -97,6 +99,8 @@ const program = ['verantes-mirrors.js', 'verantes-mirrors.wasm'];
 const figures = {
   concave: await concave(),
   composite: await heaviestComposite(),
+  compositeProjector: await heaviestComposite({ projector: true }),
+  compositeTablet: await heaviestComposite({ deviceScaleFactor: 2 }),
   startup: await startUp(),
   archiveBytes: statSync(archive).size,
   programGzipBytes: program.reduce((sum, file) => sum + gzipSync(readFileSync(`${siteDir}/${file}`)).length, 0),
@@ -107,6 +111,8 @@ const summary = (values) => ({ median: median(values), samples: values.length })
 console.log(JSON.stringify({
   concave: { work: summary(figures.concave.work), frame: summary(figures.concave.frame) },
   composite: { work: summary(figures.composite.work), frame: summary(figures.composite.frame) },
+  compositeProjector: { frame: summary(figures.compositeProjector.frame) },
+  compositeTablet: { frame: summary(figures.compositeTablet.frame) },
   startup: summary(figures.startup),
   archiveBytes: figures.archiveBytes,
   programGzipBytes: figures.programGzipBytes,

@@ -26,11 +26,12 @@ struct Span {
     }
 };
 
-// Where a * x + b lies in [from, to], for every x when a is 0 and b is inside.
-Span SolveBetween(double a, double b, double from, double to) {
-    if (a == 0)
-        return b >= from && b <= to ? Span{-HUGE_VAL, HUGE_VAL} : Span{};
-    const double x1 = (from - b) / a, x2 = (to - b) / a;
+// Where x / inverse + offset lies in [from, to]: everywhere or nowhere for a line that does not
+// change along x, whose inverse is infinite.
+Span SolveBetween(double inverse, double offset, double from, double to) {
+    if (std::isinf(inverse))
+        return offset >= from && offset <= to ? Span{-HUGE_VAL, HUGE_VAL} : Span{};
+    const double x1 = (from - offset) * inverse, x2 = (to - offset) * inverse;
     return {std::min(x1, x2), std::max(x1, x2)};
 }
 
@@ -237,6 +238,7 @@ void PlainPixels::capsule(Point2 from, Point2 to, double halfWidth, bool roundEn
     if (length == 0 && !roundEnds)
         return;
     const double ux = length == 0 ? 1 : dx / length, uy = length == 0 ? 0 : dy / length;
+    const double alongInverse = 1 / ux, acrossInverse = -1 / uy;
     const int top = std::max(0, FirstCentreFrom(std::min(from.y, to.y) - halfWidth));
     const int bottom = std::min(height_, FirstCentreFrom(std::max(from.y, to.y) + halfWidth));
     const auto disc = [&](Point2 centre, double y) {
@@ -250,18 +252,21 @@ void PlainPixels::capsule(Point2 from, Point2 to, double halfWidth, bool roundEn
         const double y = row + 0.5, ry = y - from.y;
         // Along the segment, (x - from.x) ux + ry uy in [0, length]; across it,
         // ry ux - (x - from.x) uy in [-halfWidth, halfWidth].
-        Span band = SolveBetween(ux, ry * uy - from.x * ux, 0, length)
-                        .Meet(SolveBetween(-uy, ry * ux + from.x * uy, -halfWidth, halfWidth));
-        if (length == 0)
-            band = {};
+        Span band;
+        if (length > 0)
+            band = SolveBetween(alongInverse, ry * uy - from.x * ux, 0, length)
+                       .Meet(SolveBetween(acrossInverse, ry * ux + from.x * uy, -halfWidth,
+                                          halfWidth));
         if (roundEnds)
             band = band.Join(disc(from, y)).Join(disc(to, y));
         if (band.Empty())
             continue;
         const int left = std::max(0, FirstCentreFrom(band.low));
         const int right = std::min(width_, FirstCentreFrom(band.high));
-        for (int x = left; x < right; ++x)
-            set(x, row, colour);
+        if (left < right) {
+            const auto rowStart = pixels_.begin() + std::ptrdiff_t(row) * width_;
+            std::fill(rowStart + left, rowStart + right, colour);
+        }
     }
 }
 

@@ -5,18 +5,27 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace forms {
 namespace {
 
+// std::floor is a call into the C library where the processor has no rounding instruction of its
+// own, and a thin line takes one for every pixel.
+int Floor(double value) {
+    const int truncated = int(value);
+    return truncated - (value < truncated);
+}
+
 // A pixel is drawn where a shape covers its centre. Intervals hold their low end, not their high
 // one, so that a line two pixels wide on a pixel edge covers two rows, not three.
-int FirstCentreFrom(double low) { return int(std::ceil(low - 0.5)); }
+int FirstCentreFrom(double low) { return -Floor(0.5 - low); }
 
 struct Span {
     double low = 1, high = 0;
     bool Empty() const { return high < low; }
     Span Meet(Span other) const { return {std::max(low, other.low), std::min(high, other.high)}; }
+    Span Shifted(double by) const { return {low + by, high + by}; }
     Span Join(Span other) const {
         if (Empty())
             return other;
@@ -26,35 +35,41 @@ struct Span {
     }
 };
 
-// Where x / inverse + offset lies in [from, to]: everywhere or nowhere for a line that does not
-// change along x, whose inverse is infinite.
-Span SolveBetween(double inverse, double offset, double from, double to) {
-    if (std::isinf(inverse))
-        return offset >= from && offset <= to ? Span{-HUGE_VAL, HUGE_VAL} : Span{};
-    const double x1 = (from - offset) * inverse, x2 = (to - offset) * inverse;
-    return {std::min(x1, x2), std::max(x1, x2)};
-}
+// The X where X a + ry b lies in [from, to], for a row's ry: everywhere or nowhere where a is 0.
+class Linear {
+  public:
+    Linear(double a, double b, double from, double to)
+        : inverse_(a == 0 ? 0 : 1 / a), b_(b), from_(from), to_(to), flat_(a == 0) {}
 
-} // namespace
+    Span Solve(double ry) const {
+        const double offset = ry * b_;
+        if (flat_)
+            return offset >= from_ && offset <= to_ ? Span{-HUGE_VAL, HUGE_VAL} : Span{};
+        const double x1 = (from_ - offset) * inverse_, x2 = (to_ - offset) * inverse_;
+        return {std::min(x1, x2), std::max(x1, x2)};
+    }
+
+  private:
+    double inverse_, b_, from_, to_;
+    bool flat_;
+};
 
 // Lengths drawn and skipped in turn, in device pixels; none for a solid line.
-struct PlainPixels::Pattern {
+struct Pattern {
     std::array<double, 4> lengths{};
     std::size_t count = 0;
 };
 
-namespace {
-
 // The page draws the same pattern in smooth pictures and vector files; the projector's dots are
 // round and spaced by the width.
-PlainPixels::Pattern PatternOf(const LinePen& pen, double width) {
+Pattern PatternOf(const LinePen& pen, double width) {
     if (pen.style == Dot && pen.projector)
-        return {{0.01, 2.5 * width}, 2};
-    static constexpr std::array<PlainPixels::Pattern, 4> kDesigned{
+        return {{0.01 * width, 2.5 * width}, 2};
+    static constexpr std::array<Pattern, 4> kDesigned{
         {{}, {{4, 2}, 2}, {{1, 2}, 2}, {{4, 2, 1, 2}, 4}}};
     if (pen.style <= Solid || pen.style > DashDot)
         return {};
-    PlainPixels::Pattern pattern = kDesigned[pen.style];
+    Pattern pattern = kDesigned[pen.style];
     for (double& length : pattern.lengths)
         length *= width;
     return pattern;
@@ -63,7 +78,7 @@ PlainPixels::Pattern PatternOf(const LinePen& pen, double width) {
 // Follows a pattern along a line, to places that only lie further on.
 class PatternWalk {
   public:
-    explicit PatternWalk(const PlainPixels::Pattern& pattern)
+    explicit PatternWalk(const Pattern& pattern)
         : pattern_(pattern), end_(pattern.count ? pattern.lengths[0] : HUGE_VAL) {}
     bool DrawnAt(double along) {
         while (along >= end_) {
@@ -74,17 +89,30 @@ class PatternWalk {
     }
 
   private:
-    const PlainPixels::Pattern& pattern_;
+    const Pattern& pattern_;
     std::size_t index_ = 0;
     double end_;
 };
 
-std::uint32_t Packed(Color color) {
-    return 0xff000000u | std::uint32_t(color.blue) << 16 | std::uint32_t(color.green) << 8 |
-           color.red;
-}
-
 Point2 Scaled(Point2 p, double ratio) { return {p.x * ratio, p.y * ratio}; }
+
+// Draws into rows of pixels, each fully in one colour.
+class Raster {
+  public:
+    Raster(const PixelRows& rows, std::uint32_t colour) : rows_(rows), colour_(colour) {}
+
+    void thinLine(const Segment& line, const Pattern& pattern, bool roundEnds);
+    void wideLine(const Segment& line, double width, bool roundEnds, const Pattern& pattern);
+    void capsule(Point2 from, Point2 to, double halfWidth, bool roundEnds);
+    void set(int x, int y) {
+        if (rows_.Holds(x, y))
+            rows_.top[y * rows_.stride + x] = colour_;
+    }
+
+  private:
+    const PixelRows& rows_;
+    const std::uint32_t colour_;
+};
 
 } // namespace
 
@@ -114,6 +142,12 @@ void PlainPixels::Fit(int width, int height) {
     drawn_ = {};
 }
 
+// As the browser's image data keeps them, in memory order R, G, B, A.
+std::uint32_t PlainPixels::Packed(Color color) {
+    return 0xff000000u | std::uint32_t(color.blue) << 16 | std::uint32_t(color.green) << 8 |
+           color.red;
+}
+
 void PlainPixels::Fill(Color color) {
     std::fill(pixels_.begin(), pixels_.end(), Packed(color));
     drawn_ = {};
@@ -124,14 +158,20 @@ void PlainPixels::Shown(const DeviceBox& box) {
         drawn_ = {};
 }
 
-void PlainPixels::set(int x, int y, std::uint32_t colour) {
-    if (x >= 0 && y >= 0 && x < width_ && y < height_)
-        pixels_[std::size_t(y) * width_ + x] = colour;
+void PlainPixels::DrawLines(std::span<const Segment> lines, const LinePen& pen, double ratio) {
+    for (const Segment& line : lines)
+        mayDraw(Scaled(line.from, ratio), Scaled(line.to, ratio), pen.width * ratio);
+    DrawPlainLines(rows(), lines, pen, ratio, Packed(pen.color));
 }
 
-// The box of pixels a line or dot may set, taken as drawn once for all of them.
+void PlainPixels::DrawDot(Point2 at, Color color, int width, double ratio) {
+    mayDraw(Scaled(at, ratio), Scaled(at, ratio), width * ratio);
+    DrawPlainDot(rows(), at, width, ratio, Packed(color));
+}
+
+// The box of pixels a line or dot may set, taken as drawn.
 void PlainPixels::mayDraw(Point2 from, Point2 to, double width) {
-    const double reach = width / 2 + 1;
+    const double reach = std::max(width, 1.0) / 2 + 1;
     const DeviceBox box{int(std::floor(std::min(from.x, to.x) - reach)),
                         int(std::floor(std::min(from.y, to.y) - reach)),
                         int(std::ceil(std::max(from.x, to.x) + reach)),
@@ -139,30 +179,31 @@ void PlainPixels::mayDraw(Point2 from, Point2 to, double width) {
     drawn_ = drawn_.Join(box.Meet({0, 0, width_, height_}));
 }
 
-void PlainPixels::DrawLines(std::span<const Segment> lines, const LinePen& pen, double ratio) {
-    const double width = std::max(1.0, pen.width * ratio);
+void DrawPlainLines(const PixelRows& rows, std::span<const Segment> lines, const LinePen& pen,
+                    double pixelRatio, std::uint32_t colour) {
+    const double width = std::max(1.0, pen.width * pixelRatio);
     const Pattern pattern = PatternOf(pen, width);
     const bool roundEnds = pen.style == Solid || (pen.style == Dot && pen.projector);
-    const std::uint32_t colour = Packed(pen.color);
+    Raster raster(rows, colour);
     for (const Segment& line : lines) {
-        const Segment device{Scaled(line.from, ratio), Scaled(line.to, ratio)};
-        mayDraw(device.from, device.to, width);
+        const Segment device{Scaled(line.from, pixelRatio), Scaled(line.to, pixelRatio)};
         if (width <= 1)
-            thinLine(device, colour, pattern, roundEnds);
+            raster.thinLine(device, pattern, roundEnds);
         else
-            wideLine(device, width, roundEnds, colour, pattern);
+            raster.wideLine(device, width, roundEnds, pattern);
     }
 }
 
-void PlainPixels::DrawDot(Point2 at, Color color, int width, double ratio) {
-    const double across = std::max(1.0, width * ratio);
-    const Point2 centre = Scaled(at, ratio);
-    mayDraw(centre, centre, across);
+void DrawPlainDot(const PixelRows& rows, Point2 at, int width, double pixelRatio,
+                  std::uint32_t colour) {
+    const double across = std::max(1.0, width * pixelRatio);
+    const Point2 centre = Scaled(at, pixelRatio);
+    Raster raster(rows, colour);
     // A point one pixel across is the pixel nearest it, as the toolkit draws one.
     if (across <= 1)
-        set(int(std::floor(centre.x + 0.5)), int(std::floor(centre.y + 0.5)), Packed(color));
+        raster.set(int(std::floor(centre.x + 0.5)), int(std::floor(centre.y + 0.5)));
     else
-        capsule(centre, centre, across / 2, true, Packed(color));
+        raster.capsule(centre, centre, across / 2, true);
 }
 
 // One pixel in each column, or each row, along the longer side, at the line's height over it: over
@@ -170,11 +211,16 @@ void PlainPixels::DrawDot(Point2 at, Color color, int width, double ratio) {
 // runs up, as the desktop's toolkit draws it. A line with round ends runs from the pixel of one end
 // through that of the other; one with flat ends, as a broken line has, covers the pixels whose
 // middles lie between its ends, its pattern starting at the first of them.
-void PlainPixels::thinLine(const Segment& whole, std::uint32_t colour, const Pattern& pattern,
-                           bool roundEnds) {
+void Raster::thinLine(const Segment& whole, const Pattern& pattern, bool roundEnds) {
     // The toolkit starts the pattern of a line that comes from outside the picture where the line
     // enters a pixel's breadth around it.
-    const auto clipped = ClipSegment(whole, {-1, width_ + 1.0, -1, height_ + 1.0});
+    const Window around{-1, rows_.width + 1.0, -1, rows_.height + 1.0};
+    const auto inside = [&](Point2 p) {
+        return p.x >= around.left && p.x <= around.right && p.y >= around.bottom &&
+               p.y <= around.top;
+    };
+    const auto clipped =
+        inside(whole.from) && inside(whole.to) ? whole : ClipSegment(whole, around);
     if (!clipped)
         return;
     const Segment& line = *clipped;
@@ -194,26 +240,38 @@ void PlainPixels::thinLine(const Segment& whole, std::uint32_t colour, const Pat
         if ((last - first) * step < 0)
             return;
     }
+    // Each pixel is one write: the rows are read into locals once, as a write of a pixel might
+    // otherwise be taken to change them. Between the end pixels, whose heights are over the ends
+    // themselves, the height grows by the slope at each pixel, counted in 32.32 fixed point.
+    const PixelRows rows = rows_;
+    const std::uint32_t colour = colour_;
+    const auto put = [&](int i, int other) {
+        const int x = alongX ? i : other, y = alongX ? other : i;
+        if (rows.Holds(x, y))
+            rows.top[y * rows.stride + x] = colour;
+    };
+    const auto heightAt = [&](int i) {
+        return Floor(across + (std::clamp(i + sampleAt, low, high) - start) * slope);
+    };
+    constexpr double kFixedOne = 4294967296.0;
+    std::int64_t height =
+        std::llround((across + (first + step + sampleAt - start) * slope) * kFixedOne);
+    const std::int64_t rise = std::llround(step * slope * kFixedOne);
     PatternWalk walk(pattern);
     for (int i = first;; i += step) {
-        if (walk.DrawnAt(std::abs(i - first))) {
-            const double at = std::clamp(i + sampleAt, low, high);
-            const int other = int(std::floor(across + (at - start) * slope));
-            if (alongX)
-                set(i, other, colour);
-            else
-                set(other, i, colour);
-        }
+        if (pattern.count == 0 || walk.DrawnAt(std::abs(i - first)))
+            put(i, i == first || i == last ? heightAt(i) : int(height >> 32));
         if (i == last)
             break;
+        if (i != first)
+            height += rise;
     }
 }
 
 // The drawn pieces of the pattern, each a line of its own with the pen's ends.
-void PlainPixels::wideLine(const Segment& line, double width, bool roundEnds, std::uint32_t colour,
-                           const Pattern& pattern) {
+void Raster::wideLine(const Segment& line, double width, bool roundEnds, const Pattern& pattern) {
     if (pattern.count == 0)
-        return capsule(line.from, line.to, width / 2, roundEnds, colour);
+        return capsule(line.from, line.to, width / 2, roundEnds);
     const double length = std::hypot(line.to.x - line.from.x, line.to.y - line.from.y);
     const auto at = [&](double along) {
         const double t = length == 0 ? 0 : along / length;
@@ -224,23 +282,25 @@ void PlainPixels::wideLine(const Segment& line, double width, bool roundEnds, st
     for (std::size_t k = 0; along < length; ++k) {
         const double piece = pattern.lengths[k % pattern.count];
         if (k % 2 == 0)
-            capsule(at(along), at(std::min(along + piece, length)), width / 2, roundEnds, colour);
+            capsule(at(along), at(std::min(along + piece, length)), width / 2, roundEnds);
         along += piece;
     }
 }
 
 // The pixels whose centres lie within halfWidth of the segment: a band along it, with half discs
 // at its ends when they are round. Row by row, the band meets each row in one interval.
-void PlainPixels::capsule(Point2 from, Point2 to, double halfWidth, bool roundEnds,
-                          std::uint32_t colour) {
+void Raster::capsule(Point2 from, Point2 to, double halfWidth, bool roundEnds) {
     const double dx = to.x - from.x, dy = to.y - from.y;
-    const double length = std::hypot(dx, dy);
+    const double length = std::sqrt(dx * dx + dy * dy);
     if (length == 0 && !roundEnds)
         return;
     const double ux = length == 0 ? 1 : dx / length, uy = length == 0 ? 0 : dy / length;
-    const double alongInverse = 1 / ux, acrossInverse = -1 / uy;
+    // On the row through y, with ry = y - from.y and X = x - from.x, the band holds the points
+    // with X ux + ry uy in [0, length] along the segment and ry ux - X uy in [-halfWidth,
+    // halfWidth] across it: each an interval of X whose ends move by a fixed amount a row.
+    const Linear along{ux, uy, 0, length}, across{-uy, ux, -halfWidth, halfWidth};
     const int top = std::max(0, FirstCentreFrom(std::min(from.y, to.y) - halfWidth));
-    const int bottom = std::min(height_, FirstCentreFrom(std::max(from.y, to.y) + halfWidth));
+    const int bottom = std::min(rows_.height, FirstCentreFrom(std::max(from.y, to.y) + halfWidth));
     const auto disc = [&](Point2 centre, double y) {
         const double h2 = halfWidth * halfWidth - (y - centre.y) * (y - centre.y);
         if (h2 < 0)
@@ -250,22 +310,18 @@ void PlainPixels::capsule(Point2 from, Point2 to, double halfWidth, bool roundEn
     };
     for (int row = top; row < bottom; ++row) {
         const double y = row + 0.5, ry = y - from.y;
-        // Along the segment, (x - from.x) ux + ry uy in [0, length]; across it,
-        // ry ux - (x - from.x) uy in [-halfWidth, halfWidth].
         Span band;
         if (length > 0)
-            band = SolveBetween(alongInverse, ry * uy - from.x * ux, 0, length)
-                       .Meet(SolveBetween(acrossInverse, ry * ux + from.x * uy, -halfWidth,
-                                          halfWidth));
+            band = along.Solve(ry).Meet(across.Solve(ry)).Shifted(from.x);
         if (roundEnds)
             band = band.Join(disc(from, y)).Join(disc(to, y));
         if (band.Empty())
             continue;
-        const int left = std::max(0, FirstCentreFrom(band.low));
-        const int right = std::min(width_, FirstCentreFrom(band.high));
+        const int left = std::max(rows_.firstColumn, FirstCentreFrom(band.low));
+        const int right = std::min(rows_.endColumn, FirstCentreFrom(band.high));
         if (left < right) {
-            const auto rowStart = pixels_.begin() + std::ptrdiff_t(row) * width_;
-            std::fill(rowStart + left, rowStart + right, colour);
+            std::uint32_t* const start = rows_.top + row * rows_.stride;
+            std::fill(start + left, start + right, colour_);
         }
     }
 }

@@ -9,10 +9,10 @@
 #include <vector>
 
 // Lines and dots in plain pixels, without smoothing, as a picture that turns smoothing off draws
-// them. A back end whose own drawing always smooths (the browser's canvas) draws them here
-// instead, into a copy of the picture's device pixels, and puts what changed onto its picture in
-// one piece: the composite screen's thousands of dashed rays then cost a few writes a pixel
-// rather than a smoothed stroke each.
+// them, the pixels the desktop's toolkit draws for them: the composite screen's thousands of
+// dashed rays then cost a few writes a pixel rather than a stroke each. The browser, whose canvas
+// always smooths, draws them into a copy of the picture's device pixels and puts what changed
+// onto its picture in one piece.
 namespace forms {
 
 // A box of whole device pixels, from its left and top inclusive to its right and bottom
@@ -31,9 +31,30 @@ struct DeviceBox {
 // The device pixels a box of client pixels touches, at the display's pixel density.
 DeviceBox DeviceBoxOf(const PixelBox& box, double pixelRatio);
 
-// A picture's device pixels kept by the program, each drawn fully in its colour (0xAABBGGRR: in
-// memory order R, G, B, A, as the browser's image data), with the box of those drawn since the
-// picture last showed them.
+// Rows of 32-bit device pixels, from the top, each packed as their owner keeps colours.
+// Drawing goes only into the columns from firstColumn up to endColumn, so that two threads may
+// draw the same lines into two bands of columns, each the pixels it would draw alone.
+struct PixelRows {
+    std::uint32_t* top = nullptr;
+    std::ptrdiff_t stride = 0; // pixels from a row to the next
+    int width = 0, height = 0;
+    int firstColumn = 0, endColumn = width;
+
+    bool Holds(int x, int y) const {
+        return x >= firstColumn && x < endColumn && unsigned(y) < unsigned(height);
+    }
+};
+
+// Lines in client pixels, in the pen's width and pattern at the pixel density, each pixel fully
+// in colour.
+void DrawPlainLines(const PixelRows& rows, std::span<const Segment> lines, const LinePen& pen,
+                    double pixelRatio, std::uint32_t colour);
+// A round dot, width client pixels across, centred on at.
+void DrawPlainDot(const PixelRows& rows, Point2 at, int width, double pixelRatio,
+                  std::uint32_t colour);
+
+// A picture's device pixels kept by the program, as the browser's image data keeps them, with the
+// box of those drawn since the picture last showed them.
 class PlainPixels {
   public:
     // The pixels take a picture's size in device pixels; what they hold is left to Fill or to
@@ -43,9 +64,7 @@ class PlainPixels {
     int Height() const { return height_; }
     void Fill(Color color);
 
-    // Lines in client pixels, in the pen's colour, width and pattern at the pixel density.
     void DrawLines(std::span<const Segment> lines, const LinePen& pen, double pixelRatio);
-    // A round dot, width client pixels across, centred on at.
     void DrawDot(Point2 at, Color color, int width, double pixelRatio);
 
     // The box holding every pixel drawn since the picture last showed them, or empty.
@@ -54,17 +73,11 @@ class PlainPixels {
     void Shown(const DeviceBox& box);
     std::uint32_t At(int x, int y) const { return pixels_[std::size_t(y) * width_ + x]; }
     std::uint32_t* Data() { return pixels_.data(); }
-
-    struct Pattern;
+    static std::uint32_t Packed(Color color);
 
   private:
-    void set(int x, int y, std::uint32_t colour);
+    PixelRows rows() { return {pixels_.data(), width_, width_, height_}; }
     void mayDraw(Point2 from, Point2 to, double width);
-    void thinLine(const Segment& line, std::uint32_t colour, const Pattern& pattern,
-                  bool roundEnds);
-    void wideLine(const Segment& line, double width, bool roundEnds, std::uint32_t colour,
-                  const Pattern& pattern);
-    void capsule(Point2 from, Point2 to, double halfWidth, bool roundEnds, std::uint32_t colour);
 
     int width_ = 0, height_ = 0;
     std::vector<std::uint32_t> pixels_;

@@ -484,7 +484,7 @@ const VerantesPage = (() => {
   const dashes = { 1: [4, 2], 2: [1, 2], 3: [4, 2, 1, 2] };
   function penShape(width, style, projector) {
     const roundDots = style === 2 && projector;
-    const pattern = roundDots ? [0.01, 2.5 * width] : (dashes[style] || []).map((length) => length * width);
+    const pattern = roundDots ? [0.01 * width, 2.5 * width] : (dashes[style] || []).map((length) => length * width);
     return { dash: pattern, cap: style === 0 || roundDots ? 'round' : 'butt' };
   }
 

@@ -192,16 +192,21 @@ void ImagePixels::Restore(const Saved& saved) {
 
 void ImagePixels::DrawLines(std::span<const Segment> lines, const LinePen& pen,
                             const PixelTarget& target) {
-    const QPen& linePen = PenOf(pen, target.smooth);
     if (!ready(target))
         return;
+    if (!target.smooth)
+        return raster_.AddPlainLines(lines, pen, target.autoRedraw);
+    const QPen& linePen = PenOf(pen, target.smooth);
     for (const Segment& line : lines)
         raster_.AddLine(ToQtLine(line), linePen, target.smooth, target.autoRedraw);
 }
 
 void ImagePixels::DrawDot(Point2 at, Color color, int width, const PixelTarget& target) {
-    if (ready(target))
-        raster_.AddPoint(ToQt(at), DotPen(color, width), target.smooth, target.autoRedraw);
+    if (!ready(target))
+        return;
+    if (!target.smooth)
+        return raster_.AddPlainDot(at, color, width, target.autoRedraw);
+    raster_.AddPoint(ToQt(at), DotPen(color, width), target.smooth, target.autoRedraw);
 }
 
 const QPen& ImagePixels::PenOf(const LinePen& pen, bool smooth) const {

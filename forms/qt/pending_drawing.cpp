@@ -81,6 +81,14 @@ void beginOn(QPainter& painter, QImage& image) {
     painter.setRenderHint(QPainter::TextAntialiasing);
 }
 
+// The image's pixels as plain pixels draw them; its format keeps a pixel as 0xAARRGGBB.
+PixelRows RowsOf(QImage& image) {
+    return {reinterpret_cast<std::uint32_t*>(image.bits()), image.bytesPerLine() / 4, image.width(),
+            image.height()};
+}
+
+std::uint32_t Opaque(Color color) { return qRgb(color.red, color.green, color.blue); }
+
 // A second image over the same pixels, for a second painter: an image takes one at a time.
 QImage twinOf(QImage& image) {
     QImage twin(image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format());
@@ -116,6 +124,26 @@ void PendingDrawing::addPoint(const QPointF& point, const QPen& pen, bool smooth
     stepFor(Step::Kind::Points, pen, smooth, onRetained).points.push_back(point);
 }
 
+PendingDrawing::Step& PendingDrawing::plainStepFor(Step::Kind kind, const LinePen& pen,
+                                                   bool onRetained) {
+    if (steps_.empty() || steps_.back().kind != kind || steps_.back().plainPen != pen ||
+        steps_.back().onRetained != onRetained)
+        steps_.push_back(
+            {.kind = kind, .plainPen = pen, .smooth = false, .onRetained = onRetained});
+    return steps_.back();
+}
+
+void PendingDrawing::addPlainLines(std::span<const Segment> lines, const LinePen& pen,
+                                   bool onRetained) {
+    std::vector<Segment>& plain = plainStepFor(Step::Kind::PlainLines, pen, onRetained).plainLines;
+    plain.insert(plain.end(), lines.begin(), lines.end());
+}
+
+void PendingDrawing::addPlainDot(Point2 at, Color color, int width, bool onRetained) {
+    plainStepFor(Step::Kind::PlainDots, {.color = color, .width = width}, onRetained)
+        .plainDots.push_back(at);
+}
+
 void PendingDrawing::add(std::function<void(QPainter&)> draw, bool smooth, bool onRetained) {
     steps_.push_back({.kind = Step::Kind::Other,
                       .other = std::move(draw),
@@ -136,8 +164,9 @@ void PendingDrawing::drawOn(QImage& screen, QImage* retained) {
     steps_.clear();
 }
 
-void PendingDrawing::drawSteps(QPainter& painter, Steps::const_iterator from,
+void PendingDrawing::drawSteps(QPainter& painter, const PixelRows& rows, Steps::const_iterator from,
                                Steps::const_iterator to) {
+    const double ratio = painter.device()->devicePixelRatioF();
     for (auto it = from; it != to; ++it) {
         const Step& step = **it;
         if (painter.testRenderHint(QPainter::Antialiasing) != step.smooth)
@@ -156,15 +185,27 @@ void PendingDrawing::drawSteps(QPainter& painter, Steps::const_iterator from,
             painter.setBrush(Qt::NoBrush);
             step.other(painter);
             break;
+        case Step::Kind::PlainLines:
+            DrawPlainLines(rows, step.plainLines, step.plainPen, ratio,
+                           Opaque(step.plainPen.color));
+            break;
+        case Step::Kind::PlainDots:
+            for (const Point2& dot : step.plainDots)
+                DrawPlainDot(rows, dot, step.plainPen.width, ratio, Opaque(step.plainPen.color));
+            break;
         }
     }
 }
 
 double PendingDrawing::work(const Step& step) {
-    const double width = std::max(1.0, step.pen.widthF());
-    double pixels = static_cast<double>(step.points.size());
+    const bool plain = step.kind == Step::Kind::PlainLines || step.kind == Step::Kind::PlainDots;
+    const double width = std::max(1.0, plain ? step.plainPen.width : step.pen.widthF());
+    double pixels = static_cast<double>(step.points.size() + step.plainDots.size());
     for (const QLineF& line : step.lines)
         pixels += std::max(std::abs(line.dx()), std::abs(line.dy())) + kLineSetup;
+    for (const Segment& line : step.plainLines)
+        pixels += std::max(std::abs(line.to.x - line.from.x), std::abs(line.to.y - line.from.y)) +
+                  kLineSetup;
     return pixels * width * width;
 }
 
@@ -184,6 +225,12 @@ int PendingDrawing::bandSplit(const Steps& steps, int width) {
                    std::max(std::abs(line.dx()), std::abs(line.dy())) + kLineSetup);
         for (const QPointF& point : step->points)
             spread(point.x(), point.x(), 1);
+        for (const Segment& line : step->plainLines)
+            spread(std::min(line.from.x, line.to.x), std::max(line.from.x, line.to.x),
+                   std::max(std::abs(line.to.x - line.from.x), std::abs(line.to.y - line.from.y)) +
+                       kLineSetup);
+        for (const Point2& dot : step->plainDots)
+            spread(dot.x, dot.x, 1);
     }
     std::vector<double> cumulative(width);
     double perColumn = 0, sum = 0;
@@ -197,6 +244,7 @@ int PendingDrawing::bandSplit(const Steps& steps, int width) {
 }
 
 void PendingDrawing::drawImage(QImage& image, const Steps& steps) {
+    const PixelRows rows = RowsOf(image);
     QPainter painter;
     beginOn(painter, image);
     const auto bandStep = [](const Step* step) { return step->inBands(); };
@@ -204,14 +252,14 @@ void PendingDrawing::drawImage(QImage& image, const Steps& steps) {
     const bool bands = bandsAllowed && image.devicePixelRatio() == 1 && image.width() > 1 &&
                        std::count_if(steps.begin(), steps.end(), bandStep) > 0;
     if (!bands)
-        return drawSteps(painter, steps.begin(), steps.end());
+        return drawSteps(painter, rows, steps.begin(), steps.end());
     const int split = bandSplit(steps, image.width());
     const QRect left(0, 0, split, image.height());
     const QRect right(split, 0, image.width() - split, image.height());
     QImage twin = twinOf(image);
     for (auto from = steps.begin(); from != steps.end();) {
         if (!(*from)->inBands()) {
-            drawSteps(painter, from, from + 1);
+            drawSteps(painter, rows, from, from + 1);
             ++from;
             continue;
         }
@@ -219,16 +267,20 @@ void PendingDrawing::drawImage(QImage& image, const Steps& steps) {
         const double pixels = std::accumulate(
             from, to, 0.0, [](double sum, const Step* step) { return sum + work(*step); });
         if (pixels < kWorthTwoBands) {
-            drawSteps(painter, from, to);
+            drawSteps(painter, rows, from, to);
         } else {
-            bandWorker().start([&twin, &right, from, to] {
+            bandWorker().start([&twin, &right, &rows, from, to] {
                 QPainter other;
                 beginOn(other, twin);
                 other.setClipRect(right);
-                drawSteps(other, from, to);
+                PixelRows band = rows;
+                band.firstColumn = right.left();
+                drawSteps(other, band, from, to);
             });
             painter.setClipRect(left);
-            drawSteps(painter, from, to);
+            PixelRows band = rows;
+            band.endColumn = left.right() + 1;
+            drawSteps(painter, band, from, to);
             painter.setClipping(false);
             bandWorker().wait();
             ++runsDrawnInBands;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "forms/canvas_pixels.h"
+#include "forms/plain_pixels.h"
+
 #include <QImage>
 #include <QLineF>
 #include <QPen>
@@ -26,6 +29,10 @@ class PendingDrawing {
     // Lines in a row with the same pen and settings go to the painter together.
     void addLine(const QLineF& line, const QPen& pen, bool smooth, bool onRetained);
     void addPoint(const QPointF& point, const QPen& pen, bool smooth, bool onRetained);
+    // Lines and dots drawn without smoothing go into the pixels themselves (see plain_pixels.h),
+    // far quicker than the painter's stroker for the projector look's wide and broken lines.
+    void addPlainLines(std::span<const Segment> lines, const LinePen& pen, bool onRetained);
+    void addPlainDot(Point2 at, Color color, int width, bool onRetained);
     // Any other operation; it sets its own pen, and finds no brush.
     void add(std::function<void(QPainter&)> draw, bool smooth, bool onRetained);
 
@@ -41,10 +48,14 @@ class PendingDrawing {
 
   private:
     struct Step {
-        enum class Kind { Lines, Points, Other } kind;
+        enum class Kind { Lines, Points, Other, PlainLines, PlainDots } kind;
         QPen pen;
         std::vector<QLineF> lines;
         std::vector<QPointF> points;
+        // The plain steps' pen (a dot's colour and width), lines and dots.
+        LinePen plainPen;
+        std::vector<Segment> plainLines;
+        std::vector<Point2> plainDots;
         std::function<void(QPainter&)> other;
         bool smooth = true;
         bool onRetained = false;
@@ -52,14 +63,18 @@ class PendingDrawing {
         // outside the clip: drawn in a band, it may break a pixel away from where it breaks drawn
         // whole. Thin ones are stepped pixel by pixel across the whole image, as solid lines are.
         bool inBands() const {
+            if (kind == Kind::PlainLines || kind == Kind::PlainDots)
+                return true;
             return kind != Kind::Other && (pen.style() == Qt::SolidLine || pen.widthF() <= 1);
         }
     };
     using Steps = std::vector<const Step*>;
 
     Step& stepFor(Step::Kind kind, const QPen& pen, bool smooth, bool onRetained);
+    Step& plainStepFor(Step::Kind kind, const LinePen& pen, bool onRetained);
     static void drawImage(QImage& image, const Steps& steps);
-    static void drawSteps(QPainter& painter, Steps::const_iterator from, Steps::const_iterator to);
+    static void drawSteps(QPainter& painter, const PixelRows& rows, Steps::const_iterator from,
+                          Steps::const_iterator to);
     static double work(const Step& step);
     static int bandSplit(const Steps& steps, int width);
 

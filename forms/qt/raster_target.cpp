@@ -49,6 +49,15 @@ void RasterTarget::AddPoint(const QPointF& point, const QPen& pen, bool smooth, 
     pending_.addPoint(point, pen, smooth, drawsOnRetained(autoRedraw));
 }
 
+void RasterTarget::AddPlainLines(std::span<const Segment> lines, const LinePen& pen,
+                                 bool autoRedraw) {
+    pending_.addPlainLines(lines, pen, drawsOnRetained(autoRedraw));
+}
+
+void RasterTarget::AddPlainDot(Point2 at, Color color, int width, bool autoRedraw) {
+    pending_.addPlainDot(at, color, width, drawsOnRetained(autoRedraw));
+}
+
 void RasterTarget::Clear(Color background, QSize client, double pixelRatio) {
     background_ = background;
     // Until the first drawing there is no image to clear: a screen of controls alone never needs

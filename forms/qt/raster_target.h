@@ -33,6 +33,8 @@ class RasterTarget {
     void Add(std::function<void(QPainter&)> draw, bool smooth, bool autoRedraw);
     void AddLine(const QLineF& line, const QPen& pen, bool smooth, bool autoRedraw);
     void AddPoint(const QPointF& point, const QPen& pen, bool smooth, bool autoRedraw);
+    void AddPlainLines(std::span<const Segment> lines, const LinePen& pen, bool autoRedraw);
+    void AddPlainDot(Point2 at, Color color, int width, bool autoRedraw);
 
     // Both images filled with the background, fitted to the client; pending drawing is dropped
     // unseen.

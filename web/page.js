@@ -271,8 +271,13 @@ const VerantesPage = (() => {
       case 4: control.node = makeOption(id, control, caption, formId); break;
       case 5: control.node = element('div', 'label'); control.node.textContent = caption; break;
       case 6:
+        // The browser keeps the caret still in a read-only box: this one takes the caret keys and
+        // refuses every change instead, so that the text can be read line by line. It opens no
+        // on-screen keyboard.
         control.node = element('textarea', 'text-box');
-        control.node.readOnly = true;
+        control.node.setAttribute('aria-readonly', 'true');
+        control.node.inputMode = 'none';
+        control.node.addEventListener('beforeinput', (event) => event.preventDefault());
         break;
       case 7: control.node = element('div', 'shape'); break;
     }

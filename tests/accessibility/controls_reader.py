@@ -102,6 +102,8 @@ def check_screen(table, window):
             labels = [label.name for label in targets(node, pyatspi.RELATION_LABELLED_BY)]
             if not any(label.startswith(row["describedBy"]) for label in labels):
                 sys.exit(f"{what} is tied to {labels}, wanted {row['describedBy']!r}")
+        if row["role"] == "text" and node.getState().contains(pyatspi.STATE_EDITABLE):
+            sys.exit(f"{what} can be written in")
         if "namedBy" in row:
             heading = descendant(window, pyatspi.ROLE_HEADING, row["namedBy"])
             if node not in targets(heading, pyatspi.RELATION_LABEL_FOR):

@@ -265,6 +265,7 @@ bool FormWindow::takesKeyboard() const {
 void FormWindow::takeKeyboard() {
     if (isWindow()) {
         raise();
+        raiseCompanions();
         activateWindow();
     }
     QWidget* last = focusWidget();

@@ -157,14 +157,13 @@ const VerantesPage = (() => {
     }
   }
 
-  const focusable = 'button, input, textarea, [tabindex]';
-  const reachable = (node) => !node.closest('[hidden]');
+  const shown = (node) => node && !node.closest('[hidden]');
 
   function focusPanel(id) {
     const panel = panels.get(id);
-    const last = panel.lastFocus;
-    const target = last && panel.root.contains(last) && !last.closest('[hidden]') ? last
-      : [...panel.controls.querySelectorAll(focusable)].find(reachable);
+    const last = panel.root.contains(panel.lastFocus) ? panel.lastFocus : null;
+    const target = shown(last) ? last
+      : [...panel.controls.querySelectorAll('button, input, textarea, [tabindex]')].find(shown);
     (target || panel.root).focus({ preventScroll: true });
   }
 
@@ -176,7 +175,7 @@ const VerantesPage = (() => {
   const cursors = ['default', 'grab', 'grabbing'];
   function setCursor(id, kind) { panels.get(id).lines.style.cursor = cursors[kind]; }
 
-  // Keys the program hears: Esc, Space, F1 and F5 with their usual codes.
+  // Keys the program hears: Esc, Space, F1, F5 and F6 with their usual codes.
   const keys = { Escape: 27, ' ': 32, F1: 112, F5: 116, F6: 117 };
   // The picture menu's keys, by its entries' numbers; P switches the projector look on any
   // keyboard, since browsers keep F5 for themselves.

@@ -365,7 +365,8 @@ class QtLabel : public QtControl<Label, QLabel> {
 };
 
 // The toolkit ties a label to one control, its buddy: the control's screen-reader relations and,
-// where it has no name of its own, its name follow from that.
+// where it has no name of its own, its name follow from that. A buddy's label would show an "&"
+// of its caption as a shortcut's underline; no tied caption has one.
 void QtLabel::Names(Control& control) {
     QWidget& widget = qt::WidgetOf(control);
     qt::NoteNamedBy(widget, *this);

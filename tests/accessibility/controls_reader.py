@@ -99,6 +99,8 @@ def check_screen(table, window):
         at = later[0] + 1
         node = nodes[later[0]]
         if "describedBy" in row:
+            # The toolkit has no described-by relation: a label describing a control is its label
+            # over AT-SPI, while the control keeps its own name.
             labels = [label.name for label in targets(node, pyatspi.RELATION_LABELLED_BY)]
             if not any(label.startswith(row["describedBy"]) for label in labels):
                 sys.exit(f"{what} is tied to {labels}, wanted {row['describedBy']!r}")

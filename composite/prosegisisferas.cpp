@@ -102,6 +102,9 @@ Prosegisisferas::Prosegisisferas()
     HScroll3->SetAccessibleName(tr("maximum number of mirrors"));
     Check1 = AddCheckBox(*this, tr("SHOW PARABOLAS"), {7440, 1080, 1935, 735});
     Label3 = AddLabel(*this, "Label3", {9480, 0, 1575, 735});
+    Label1->Describes(*HScroll1);
+    Label2->Describes(*HScroll2);
+    Label3->Describes(*HScroll3);
     AddZeropoints();
     AttachHandlers();
 }
@@ -117,6 +120,10 @@ void Prosegisisferas::AddZeropoints() {
     }
     // The designed caption keeps its slip; a screen reader says the ordinal right.
     zeropoint[kEighthMirrorBox]->SetAccessibleName(tr("eighth mirror"));
+    // The boxes' heading is drawn in the picture; the group takes its words.
+    std::vector<Control*> boxes{zeropoint[kFirstMirrorBox]};
+    boxes.insert(boxes.end(), zeropoint.begin(), zeropoint.begin() + kFirstMirrorBox);
+    GroupControls(*this, tr("Show incident and") + " " + tr("reflected rays from:"), boxes);
 }
 
 void Prosegisisferas::AttachHandlers() {

@@ -15,13 +15,16 @@ forms::Label* AddHeading(forms::Form& form, const forms::Text& caption, const fo
     forms::Label* heading =
         forms::AddLabel(form, caption, place, {font, forms::WindowBackground()});
     heading->SendToBack();
+    heading->MakeHeading();
     return heading;
 }
 
-forms::TextBox* AddExplanationBox(forms::Form& form, const forms::Text& designText,
-                                  const forms::Place& place, const forms::Font& font) {
+forms::TextBox* AddExplanationBox(forms::Form& form, forms::Label& heading,
+                                  const forms::Text& designText, const forms::Place& place,
+                                  const forms::Font& font) {
     forms::TextBox* box = forms::AddTextBox(form, place, font);
     box->SetText(designText);
+    heading.Names(*box);
     return box;
 }
 

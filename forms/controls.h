@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace forms {
 
@@ -125,6 +126,15 @@ class Label : public Control {
     virtual void SetCaption(const Text& caption) = 0;
     // One line, its box as large as its text.
     virtual void FitOneLine() = 0;
+
+    // A screen reader reads a label apart from the control it belongs to unless it is told which
+    // that is. Names: the label is what the control is called, as a heading is of the text under
+    // it. Describes: the label says what the control is set to or does, as a result beside a
+    // scroll bar or a paragraph about a button; the control keeps its own name.
+    virtual void Names(Control& control) = 0;
+    virtual void Describes(Control& control) = 0;
+    // Screen readers let their users jump from heading to heading.
+    virtual void MakeHeading() = 0;
 };
 
 // A multi-line text box the user can read and scroll but not change. Its text wraps at its width,
@@ -148,5 +158,9 @@ Label* AddLabel(Form& form, const Text& text, const Place& place,
                 const LabelStyle& style = {DefaultControlFont(), std::nullopt});
 TextBox* AddTextBox(Form& form, const Place& place, const Font& font);
 ShapeControl* AddShape(Form& form, Color fill, const Place& place);
+
+// Controls that belong together, as one group of the given name for screen readers, in the order
+// given; where they are drawn does not change.
+void GroupControls(Form& form, const Text& name, const std::vector<Control*>& members);
 
 } // namespace forms

@@ -21,18 +21,22 @@ Eisagogiki::Eisagogiki() : Form(tr("INTRODUCTION"), RGB(224, 224, 224)) {
     // The introduction is the program's main window: closing it ends the program like "End".
     OnClose(End);
 
-    AddLabel(*this, tr("Two reflection problems that Verantes dealt with"), {1200, 0, 6735, 1095},
-             {SansSerif(18), RGB(192, 255, 192), TextAlign::Centre});
-    AddLabel(*this,
-             tr("a) The problem of lack of focus in a spherical mirror. A way to concentrate light "
-                "by means of a composite mirror"),
-             {240, 1440, 9735, 1455}, {SansSerif(13.5), RGB(192, 255, 255)});
-    AddLabel(*this,
-             tr("b) The famous Verantes problem of how many points on the surface of the mirror "
-                "can connect throught reflection two other points (A and B) . There is  shown a "
-                "connection with the theory of paraxial rays which is  taught regularly  in "
-                "schools"),
-             {240, 2280, 9735, 1815}, {SansSerif(13.5), RGB(192, 255, 255)});
+    Label* title =
+        AddLabel(*this, tr("Two reflection problems that Verantes dealt with"),
+                 {1200, 0, 6735, 1095}, {SansSerif(18), RGB(192, 255, 192), TextAlign::Centre});
+    title->MakeHeading();
+    Label* compositeProblem = AddLabel(
+        *this,
+        tr("a) The problem of lack of focus in a spherical mirror. A way to concentrate light "
+           "by means of a composite mirror"),
+        {240, 1440, 9735, 1455}, {SansSerif(13.5), RGB(192, 255, 255)});
+    Label* pointsProblem = AddLabel(
+        *this,
+        tr("b) The famous Verantes problem of how many points on the surface of the mirror "
+           "can connect throught reflection two other points (A and B) . There is  shown a "
+           "connection with the theory of paraxial rays which is  taught regularly  in "
+           "schools"),
+        {240, 2280, 9735, 1815}, {SansSerif(13.5), RGB(192, 255, 255)});
     AddLabel(*this, tr("Verantes Mirrors: a drawing aid for the physics classroom"),
              {1080, 1200, 7455, 375});
 
@@ -43,6 +47,10 @@ Eisagogiki::Eisagogiki() : Form(tr("INTRODUCTION"), RGB(224, 224, 224)) {
         AddButton(*this, tr("How many points"), {4200, 4560, 3255, 1095}, SansSerif(12, true));
     Command1->SetFaceColor(RGB(255, 192, 255));
     Command2 = AddButton(*this, tr("End"), {3120, 6000, 1815, 735}, SansSerif(12, true));
+    // Each paragraph tells of the problem its button opens: a screen reader reads it with the
+    // button, where its user is, not only when reading the window through.
+    compositeProblem->Describes(*katoptra);
+    pointsProblem->Describes(*Command1);
 
     katoptra->OnClick([this] { katoptra_Click(); });
     Command1->OnClick([this] { Command1_Click(); });

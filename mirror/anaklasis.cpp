@@ -68,6 +68,13 @@ Anaklasis::Anaklasis() : Form(tr("CONCAVE MIRROR"), forms::kWhite, Frame::Border
     Label4 = AddLabel(*this, "Label4", {4680, 1680, 1215, 495});
     Label5 = AddLabel(*this, "Label5", {6480, 1680, 1095, 495});
     SetControlsVisible(false, Check2, goniaaxona1, deltagonia, Label4, Label5);
+    // Each label shows what its scroll bar sets: A's and B's distances, A's direction, the axis
+    // and the bunch as angles.
+    Label1->Describes(*protosimio);
+    Label2->Describes(*DEYTEROSIMIO);
+    Label3->Describes(*Allagigonias);
+    Label4->Describes(*goniaaxona1);
+    Label5->Describes(*deltagonia);
     AttachHandlers();
 }
 

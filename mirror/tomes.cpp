@@ -37,6 +37,8 @@ Tomes::Tomes() : Form(tr("ZOOMING"), WindowBackground(), Frame::Companion) {
     ycenter->SetAccessibleName(tr("centre y"));
     Label2 = AddLabel(*this, tr("center y=0"), {0, 2040, 855, 375}, CentreLabel());
     Label1 = AddLabel(*this, tr("center x=0"), {2160, 2760, 1215, 375}, CentreLabel());
+    Label1->Describes(*xcenter);
+    Label2->Describes(*ycenter);
 
     AttachHandlers();
 }

@@ -112,6 +112,8 @@ const VerantesPage = (() => {
     panel.lines = element('canvas', 'lines', panel.client);
     panel.controls = element('div', 'controls', panel.client);
     panel.root.addEventListener('keydown', (event) => onKey(id, event));
+    // Where the keyboard goes back to when F6 or Esc returns it from a companion.
+    panel.root.addEventListener('focusin', (event) => { panel.lastFocus = event.target; });
     panel.root.addEventListener('contextmenu', (event) => {
       event.preventDefault();
       // The menu key and Shift+F10 open it at the picture's corner.
@@ -155,6 +157,16 @@ const VerantesPage = (() => {
     }
   }
 
+  const shown = (node) => node && !node.closest('[hidden]');
+
+  function focusPanel(id) {
+    const panel = panels.get(id);
+    const last = panel.root.contains(panel.lastFocus) ? panel.lastFocus : null;
+    const target = shown(last) ? last
+      : [...panel.controls.querySelectorAll('button, input, textarea, [tabindex]')].find(shown);
+    (target || panel.root).focus({ preventScroll: true });
+  }
+
   function removePanel(id) {
     panels.get(id).root.remove();
     panels.delete(id);
@@ -163,8 +175,8 @@ const VerantesPage = (() => {
   const cursors = ['default', 'grab', 'grabbing'];
   function setCursor(id, kind) { panels.get(id).lines.style.cursor = cursors[kind]; }
 
-  // Keys the program hears: Esc, Space, F1 and F5 with their usual codes.
-  const keys = { Escape: 27, ' ': 32, F1: 112, F5: 116 };
+  // Keys the program hears: Esc, Space, F1, F5 and F6 with their usual codes.
+  const keys = { Escape: 27, ' ': 32, F1: 112, F5: 116, F6: 117 };
   // The picture menu's keys, by its entries' numbers; P switches the projector look on any
   // keyboard, since browsers keep F5 for themselves.
   const menuKeys = { 'ctrl+c': 0, 'ctrl+s': 1, 'ctrl+p': 3, p: 4 };
@@ -258,8 +270,13 @@ const VerantesPage = (() => {
       case 4: control.node = makeOption(id, control, caption, formId); break;
       case 5: control.node = element('div', 'label'); control.node.textContent = caption; break;
       case 6:
+        // The browser keeps the caret still in a read-only box: this one takes the caret keys and
+        // refuses every change instead, so that the text can be read line by line. It opens no
+        // on-screen keyboard.
         control.node = element('textarea', 'text-box');
-        control.node.readOnly = true;
+        control.node.setAttribute('aria-readonly', 'true');
+        control.node.inputMode = 'none';
+        control.node.addEventListener('beforeinput', (event) => event.preventDefault());
         break;
       case 7: control.node = element('div', 'shape'); break;
     }
@@ -432,9 +449,40 @@ const VerantesPage = (() => {
     (control.input || control.node).setAttribute('aria-label', name);
   }
 
-  function lowerControl(id) {
+  // Beneath the controls lowered before it, as each lowering puts a control beneath all the others,
+  // without moving it in the page: screen readers read the page in its order, which is the order
+  // the screen made its controls in.
+  let lowest = 0;
+  function lowerControl(id) { controls.get(id).node.style.zIndex = String(--lowest); }
+
+  // What a screen reader reads a control by: its own element for a scroll bar, a button or a text
+  // box, the input of a check box or an option button.
+  const readElement = (control) => control.input || control.node;
+
+  function tieLabel(labelId, controlId, tie) {
+    const label = controls.get(labelId).node;
+    label.id ||= `control-${labelId}`;
+    const target = readElement(controls.get(controlId));
+    const attribute = tie === 0 ? 'aria-labelledby' : 'aria-describedby';
+    const ids = (target.getAttribute(attribute) || '').split(' ').filter(Boolean);
+    if (!ids.includes(label.id)) target.setAttribute(attribute, [...ids, label.id].join(' '));
+  }
+
+  function makeHeading(id) {
     const { node } = controls.get(id);
-    node.parentNode.prepend(node);
+    node.setAttribute('role', 'heading');
+    node.setAttribute('aria-level', '2');
+  }
+
+  // The group stands where its first member stood; it has no box of its own, so that its members
+  // stay where they are drawn.
+  function groupControls(formId, name, ids) {
+    const group = element('div', 'control-group');
+    group.setAttribute('role', 'group');
+    group.setAttribute('aria-label', name);
+    const members = ids.map((id) => controls.get(id).node);
+    members[0].before(group);
+    group.append(...members);
   }
 
   function removeControl(id) {
@@ -906,7 +954,8 @@ ${captionText.join('\n')}
   return {
     start, createPanel, placePanel, showPanel, removePanel, setCursor, drawLineControls,
     blockInput, createControl, placeControl, setValue, setScrollRange, setCaption, setStyle,
-    fitOneLine, showControl, setAccessibleName, setValueText, lowerControl, removeControl, createPicture, fitPicture, clearPicture, drawLines, drawCircle,
+    fitOneLine, showControl, setAccessibleName, setValueText, lowerControl, tieLabel, makeHeading,
+    groupControls, focusPanel, removeControl, createPicture, fitPicture, clearPicture, drawLines, drawCircle,
     drawArc, drawDot, putPlainPixels, readPicture, drawSpot, fontBox, drawText, savePicture, restorePicture,
     askForDrawing, describePicture, forgetSaved: (id) => saved.delete(id), stageSize: () => laidOutFor, openPictureMenu, outputPicture, showMessage, setTimer,
     endProgram,

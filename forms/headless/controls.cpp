@@ -123,6 +123,9 @@ class HeadlessLabel : public HeadlessControl<Label> {
     Text Caption() const override { return caption_; }
     void SetCaption(const Text& caption) override { caption_ = caption; }
     void FitOneLine() override {}
+    void Names(Control&) override {}
+    void Describes(Control&) override {}
+    void MakeHeading() override {}
 
   private:
     Text caption_;
@@ -171,5 +174,8 @@ TextBox* AddTextBox(Form& form, const Place& place, const Font&) {
 ShapeControl* AddShape(Form& form, Color, const Place& place) {
     return form.Window().Own(std::make_unique<HeadlessShape>(place));
 }
+
+// No one reads a headless form.
+void GroupControls(Form&, const Text&, const std::vector<Control*>&) {}
 
 } // namespace forms

@@ -3,6 +3,7 @@
 #include "forms/fonts.h"
 #include "forms/held_scroll_bar.h"
 #include "forms/projector_look.h"
+#include "forms/qt/form_accessible.h"
 #include "forms/qt/form_window.h"
 #include "forms/qt/qt_types.h"
 #include "forms/qt/stage.h"
@@ -16,12 +17,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
 
 namespace forms {
 namespace {
@@ -77,7 +80,14 @@ void drawFocusMark(QPainter& p, const QWidget& control, const QRect& around) {
     p.drawRect(around.adjusted(inset, inset, -inset - 1, -inset - 1));
 }
 
+// Made as the screen makes it: screen readers read the controls in that order.
+template <class Widget> Widget* made(Widget* control) {
+    qt::NoteMadeControl(*control);
+    return control;
+}
+
 template <class Widget> Widget* placed(Widget* control, const Place& place) {
+    made(control);
     placeInTwips(*control, place);
     control->setFont(onDisplay(DefaultControlFont()));
     control->show();
@@ -208,7 +218,7 @@ void QtScrollBar::paintEvent(QPaintEvent* event) {
 
 ScrollBar* AddScrollBar(Form& form, Orientation orientation, int min, int max, int value,
                         int largeChange, const Place& place) {
-    return new QtScrollBar(form, orientation, min, max, value, largeChange, place);
+    return made(new QtScrollBar(form, orientation, min, max, value, largeChange, place));
 }
 
 void ReleaseHeldScrollBar() {
@@ -305,11 +315,27 @@ class QtOptionButton : public QtControl<OptionButton, QRadioButton> {
   public:
     QtOptionButton(const Text& caption, Form& form) : QtControl(ToQt(caption), WidgetOf(form)) {
         runOnSignal(this, &QRadioButton::clicked, onClick_);
+        QObject::connect(this, &QRadioButton::toggled, this, [this] { keepTabOnTheChosen(); });
+        keepTabOnTheChosen();
     }
     bool Checked() const override { return isChecked(); }
     void SetChecked(bool checked) override { setChecked(checked); }
     void Click() override { click(); }
+
+  private:
+    void keepTabOnTheChosen();
 };
+
+// Tab comes into the group on its chosen button and leaves it at the next Tab, as a screen
+// reader's user expects; the arrow keys go from button to button within it. A group with none
+// chosen is reached on each of its buttons.
+void QtOptionButton::keepTabOnTheChosen() {
+    const auto group = parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    const bool chosen =
+        std::any_of(group.begin(), group.end(), [](const auto* b) { return b->isChecked(); });
+    for (QRadioButton* button : group)
+        button->setFocusPolicy(!chosen || button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
 
 OptionButton* AddOptionButton(Form& form, const Text& caption, const Place& place) {
     return placed(new QtOptionButton(caption, form), place);
@@ -319,12 +345,56 @@ class QtLabel : public QtControl<Label, QLabel> {
   public:
     using QtControl::QtControl;
     Text Caption() const override { return FromQt(text()); }
-    void SetCaption(const Text& caption) override { setText(ToQt(caption)); }
+    void SetCaption(const Text& caption) override {
+        setText(ToQt(caption));
+        tellTheControls();
+    }
     void FitOneLine() override {
         setWordWrap(false);
         adjustSize();
     }
+    void Names(Control& control) override;
+    void Describes(Control& control) override;
+    void MakeHeading() override { qt::ReadAsHeading(*this); }
+
+  private:
+    void tellTheControls();
+
+    // Those that hear the caption from the label itself, beyond its buddy.
+    QList<QPointer<QWidget>> named_, described_;
 };
+
+// The toolkit ties a label to one control, its buddy: the control's screen-reader relations and,
+// where it has no name of its own, its name follow from that. A buddy's label would show an "&"
+// of its caption as a shortcut's underline; no tied caption has one.
+void QtLabel::Names(Control& control) {
+    QWidget& widget = qt::WidgetOf(control);
+    qt::NoteNamedBy(widget, *this);
+    if (!buddy())
+        setBuddy(&widget);
+    else
+        named_.append(&widget);
+    tellTheControls();
+}
+
+// A scroll bar's description is its value in words; a button's may be what the label says of it.
+void QtLabel::Describes(Control& control) {
+    QWidget& widget = qt::WidgetOf(control);
+    if (!buddy())
+        setBuddy(&widget);
+    if (!qobject_cast<QScrollBar*>(&widget))
+        described_.append(&widget);
+    tellTheControls();
+}
+
+void QtLabel::tellTheControls() {
+    for (QWidget* widget : named_)
+        if (widget)
+            widget->setAccessibleName(text());
+    for (QWidget* widget : described_)
+        if (widget)
+            widget->setAccessibleDescription(text());
+}
 
 Label* AddLabel(Form& form, const Text& text, const Place& place, const LabelStyle& style) {
     auto* label = placed(new QtLabel(ToQt(text), WidgetOf(form)), place);
@@ -351,6 +421,9 @@ TextBox* AddTextBox(Form& form, const Place& place, const Font& font) {
     auto* box = placed(new QtTextBox(WidgetOf(form)), place);
     box->setFont(onDisplay(font));
     box->setReadOnly(true);
+    // A reader moves the caret through the text with the keys, line by line, as a screen reader
+    // follows it.
+    box->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return box;
 }
@@ -377,9 +450,16 @@ class QtShape : public QtControl<ShapeControl, QWidget> {
 };
 
 ShapeControl* AddShape(Form& form, Color fill, const Place& place) {
-    auto* shape = new QtShape(form, fill);
+    auto* shape = made(new QtShape(form, fill));
     placeInTwips(*shape, place);
     return shape;
+}
+
+void GroupControls(Form& form, const Text& name, const std::vector<Control*>& members) {
+    QList<QWidget*> widgets;
+    for (Control* member : members)
+        widgets.append(&qt::WidgetOf(*member));
+    qt::GroupForScreenReaders(*WidgetOf(form), ToQt(name), widgets);
 }
 
 } // namespace forms

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QShortcut>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 namespace forms {
@@ -236,6 +237,44 @@ void FormWindow::focusFirstControl() {
         }
 }
 
+// A companion never takes the keyboard as it appears, and without a window manager nothing else
+// gives it the keyboard: F6 on its screen does, and F6 or Esc on the companion gives it back, to
+// the control that had it.
+bool FormWindow::passKeyboard() {
+    FormWindow* to = IsCompanion() ? accompanied_.data() : nullptr;
+    if (!IsCompanion())
+        for (QWidget* window : FormWindows())
+            if (auto* companion = qobject_cast<FormWindow*>(window);
+                companion && companion->accompanied_ == this && companion->takesKeyboard())
+                to = companion;
+    if (!to || !to->isVisible())
+        return false;
+    to->takeKeyboard();
+    return true;
+}
+
+bool FormWindow::takesKeyboard() const {
+    if (!isVisible())
+        return false;
+    const auto children = findChildren<QWidget*>();
+    return std::any_of(children.begin(), children.end(), [](const QWidget* w) {
+        return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+    });
+}
+
+void FormWindow::takeKeyboard() {
+    if (isWindow()) {
+        raise();
+        raiseCompanions();
+        activateWindow();
+    }
+    QWidget* last = focusWidget();
+    if (last && last != this && isAncestorOf(last) && last->isVisible())
+        last->setFocus(Qt::OtherFocusReason);
+    else
+        focusFirstControl();
+}
+
 void Form::Hide() { window_->HideAlone(); }
 bool Form::Visible() const { return window_->isVisible(); }
 void Form::SetVisible(bool visible) { window_->SetVisibleAlone(visible); }
@@ -349,6 +388,9 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
         return QWidget::keyPressEvent(event);
     if (event->key() == Qt::Key_F5)
         return SetProjectorLook(!ProjectorLook());
+    if ((event->key() == Qt::Key_F6 || (event->key() == Qt::Key_Escape && IsCompanion())) &&
+        passKeyboard())
+        return;
     if (event->key() == Qt::Key_Menu && menu_) {
         const QWidget* at = focusWidget() ? focusWidget() : this;
         return menu_->Open(at->mapToGlobal(at->rect().center()));

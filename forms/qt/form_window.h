@@ -73,6 +73,9 @@ class FormWindow : public QWidget {
     void applyOuterPlace();
     void applyOuterSize();
     void focusFirstControl();
+    bool passKeyboard();
+    void takeKeyboard();
+    bool takesKeyboard() const;
     void followAccompaniedScreen(QEvent::Type change);
     void raiseCompanions();
 

@@ -48,6 +48,7 @@ class PageControl {
         web::RemoveControl(id_);
     }
     virtual void UserChose(int value) = 0;
+    int Id() const { return id_; }
 
   protected:
     const int id_ = web::NewId();
@@ -205,6 +206,13 @@ class PageLabel : public Element<Label> {
         place_.width = size.width;
         place_.height = size.height;
     }
+    void Names(Control& control) override {
+        web::TieLabel(id_, dynamic_cast<PageControl&>(control).Id(), web::LabelTie::Names);
+    }
+    void Describes(Control& control) override {
+        web::TieLabel(id_, dynamic_cast<PageControl&>(control).Id(), web::LabelTie::Describes);
+    }
+    void MakeHeading() override { web::MakeHeading(id_); }
 
   private:
     Text caption_;
@@ -260,6 +268,13 @@ TextBox* AddTextBox(Form& form, const Place& place, const Font& font) {
 
 ShapeControl* AddShape(Form& form, Color fill, const Place& place) {
     return form.Window().Own(std::make_unique<PageShape>(form.Window(), fill, place));
+}
+
+void GroupControls(Form& form, const Text& name, const std::vector<Control*>& members) {
+    std::vector<int> ids;
+    for (const Control* member : members)
+        ids.push_back(dynamic_cast<const PageControl&>(*member).Id());
+    web::GroupControls(web::PanelId(form.Window()), name.Utf8(), ids);
 }
 
 } // namespace forms

@@ -77,12 +77,46 @@ void CloseByUser(Form& form) {
     });
 }
 
-enum KeyCode { kEscape = 27, kSpace = 32, kF1 = 112, kF5 = 116 };
+enum KeyCode { kEscape = 27, kSpace = 32, kF1 = 112, kF5 = 116, kF6 = 117 };
+
+bool TakesKeyboard(const FormWindow& window) {
+    return window.visible &&
+           std::any_of(window.controls.begin(), window.controls.end(), [](const auto& control) {
+               return control->Visible() && !dynamic_cast<const Label*>(control.get()) &&
+                      !dynamic_cast<const ShapeControl*>(control.get());
+           });
+}
+
+// A companion never takes the keyboard as it appears, and nothing else gives it the keyboard: F6
+// on its screen does, and F6 or Esc on the companion gives it back, to the control that had it.
+bool PassKeyboard(const Form& form) {
+    const FormWindow& window = form.Window();
+    if (window.IsCompanion()) {
+        if (!window.accompanied || window.accompaniedLifetime.expired() ||
+            !window.accompanied->Visible())
+            return false;
+        web::FocusPanel(web::PanelId(window.accompanied->Window()));
+        return true;
+    }
+    for (const Form* other : AllForms()) {
+        const FormWindow& companion = other->Window();
+        if (companion.accompanied == &form && !companion.accompaniedLifetime.expired() &&
+            TakesKeyboard(companion)) {
+            web::FocusPanel(web::PanelId(companion));
+            return true;
+        }
+    }
+    return false;
+}
 
 bool PressKey(Form& form, int key) {
     FormWindow& window = form.Window();
     switch (key) {
+    case kF6:
+        return PassKeyboard(form);
     case kEscape:
+        if (window.IsCompanion() && PassKeyboard(form))
+            return true;
         if (window.cancel) {
             window.cancel->Click();
             return true;

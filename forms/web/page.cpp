@@ -51,6 +51,15 @@ EM_JS(void, jsSetValueText, (int control, const char* text), {
 EM_JS(void, jsSetAccessibleName, (int control, const char* name), {
     VerantesPage.setAccessibleName(control, UTF8ToString(name));
 });
+EM_JS(void, jsTieLabel, (int label, int control, int tie), {
+    VerantesPage.tieLabel(label, control, tie);
+});
+EM_JS(void, jsMakeHeading, (int label), { VerantesPage.makeHeading(label); });
+EM_JS(void, jsGroupControls, (int form, const char* name, const int* controls, int count), {
+    VerantesPage.groupControls(form, UTF8ToString(name),
+                               Array.from(HEAP32.subarray(controls >> 2, (controls >> 2) + count)));
+});
+EM_JS(void, jsFocusPanel, (int form), { VerantesPage.focusPanel(form); });
 EM_JS(void, jsSetControlStyle, (int control, const char* family, double points, bool bold,
                                 bool italic, int color, int background, int align), {
     VerantesPage.setStyle(control, UTF8ToString(family), points, bold, italic, color, background,
@@ -194,6 +203,15 @@ void SetAccessibleName(int control, const std::string& name) {
     jsSetAccessibleName(control, name.c_str());
 }
 void SetValueText(int control, const std::string& text) { jsSetValueText(control, text.c_str()); }
+
+void TieLabel(int label, int control, LabelTie tie) {
+    jsTieLabel(label, control, static_cast<int>(tie));
+}
+void MakeHeading(int label) { jsMakeHeading(label); }
+void GroupControls(int form, const std::string& name, std::span<const int> controls) {
+    jsGroupControls(form, name.c_str(), controls.data(), static_cast<int>(controls.size()));
+}
+void FocusPanel(int form) { jsFocusPanel(form); }
 
 void SetControlStyle(int control, const Font& font, int color, int background, int align) {
     jsSetControlStyle(control, font.family.c_str(), font.pointSize, font.bold, font.italic, color,

@@ -57,6 +57,14 @@ void SetScrollRange(int control, int min, int max, int largeChange, int value);
 void SetControlCaption(int control, const std::string& caption);
 void SetAccessibleName(int control, const std::string& name);
 void SetValueText(int control, const std::string& text);
+// A label names a control (aria-labelledby) or describes it (aria-describedby).
+enum class LabelTie { Names, Describes };
+void TieLabel(int label, int control, LabelTie tie);
+void MakeHeading(int label);
+// The controls, in this order, in one group of the given name.
+void GroupControls(int form, const std::string& name, std::span<const int> controls);
+// The keyboard goes to the panel's control that had it last, or to its first.
+void FocusPanel(int form);
 // Colours as 0xRRGGBB; none (-1) keeps the page's own.
 void SetControlStyle(int control, const Font& font, int color, int background, int align);
 PixelSize FitOneLine(int control);

@@ -1,6 +1,7 @@
 #include "forms/qt/form_accessible.h"
 
 #include "forms/form.h"
+#include "forms/qt/announcement.h"
 #include "forms/qt/form_window.h"
 #include "forms/qt/qt_types.h"
 
@@ -30,6 +31,9 @@ QAccessibleInterface* MakeFormAccessible(const QString&, QObject* object) {
 
 } // namespace
 
-void InstallFormAccessibility() { QAccessible::installFactory(MakeFormAccessible); }
+void InstallFormAccessibility() {
+    QAccessible::installFactory(MakeFormAccessible);
+    QAccessible::installFactory(MakeAnnouncementAccessible);
+}
 
 } // namespace forms::qt

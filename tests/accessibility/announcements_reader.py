@@ -1,0 +1,168 @@
+"""What a screen reader hears announced by the desktop edition over AT-SPI, after real keys: a
+listener for notifications turning showing, as Orca's is, collects what each key made the program
+say. Scroll bars that leave the count alone say nothing; the count, the composite's mirrors built
+and the animation's start, pause, going on, points and end are said once each."""
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+heard = []
+
+
+def on_showing(event):
+    if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+        heard.append(event.source.name)
+
+
+def pump_until(what, condition, seconds=20):
+    """Turns the event loop, which delivers the program's events, until the condition holds."""
+    deadline = time.time() + seconds
+    context = GLib.MainContext.default()
+    while time.time() < deadline:
+        while context.pending():
+            context.iteration(False)
+        found = condition()
+        if found:
+            return found
+        time.sleep(0.02)
+    sys.exit(f"not within {seconds} s: {what}; heard {heard!r}")
+
+
+def program():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and "verantes" in (app.name or "").lower():
+            return app
+    return None
+
+
+def frame(caption):
+    app = program()
+    for window in app or []:
+        if window.getRole() == pyatspi.ROLE_FRAME and window.name == caption:
+            if window.getState().contains(pyatspi.STATE_SHOWING):
+                return window
+    return None
+
+
+def descendant(root, role, name):
+    return pyatspi.findDescendant(root, lambda node: node.getRole() == role and node.name == name)
+
+
+def open_screen(window, button, caption):
+    descendant(window, pyatspi.ROLE_PUSH_BUTTON, button).queryAction().doAction(0)
+    return pump_until(caption, lambda: frame(caption))
+
+
+def give_keyboard(caption):
+    """The window gets the X keyboard, as the window manager gives it the window clicked."""
+    subprocess.run(["xdotool", "search", "--name", f"^{caption}$", "windowfocus", "--sync"],
+                   check=True)
+
+
+def key(name):
+    subprocess.run(["xdotool", "key", name], check=True)
+
+
+def settled(bar):
+    """Once the program answers a call, what it announced before answering has been delivered."""
+    bar.queryValue().currentValue  # noqa: B018 - a round trip to the program, never cached
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+    return True
+
+
+def first_bar(window):
+    return pyatspi.findDescendant(window, lambda node: node.getRole() == pyatspi.ROLE_SCROLL_BAR)
+
+
+def step(what, bar, press, value_text, wanted):
+    """A real key on a scroll bar: its value text shows the key was handled, then what was said."""
+    del heard[:]
+    key(press)
+    pump_until(f"{what}: {value_text!r}", lambda: bar.description == value_text)
+    settled(bar)
+    if heard != wanted:
+        sys.exit(f"{what}: heard {heard!r}, wanted {wanted!r}")
+
+
+# Keys, the value text each leaves on its bar, and what is then heard.
+CONCAVE_MIRROR = [
+    ("distance of A", "Right", "71 % of the radius", []),
+    ("distance of A", "End", "200 % of the radius", ["1 reflection point"]),
+    ("distance of A", "Left", "199 % of the radius", []),
+    ("distance of A", "Home", "1 % of the radius", ["2 reflection points"]),
+    ("distance of B", "Right", "51 % of the radius", []),
+]
+COMPOSITE = [
+    ("maximum number of mirrors", "End", "mirrors at most: 10", ["6 of 10 mirrors built"]),
+    ("initial angle", "Right", "74°", ["7 of 10 mirrors built"]),
+    ("initial angle", "Right", "75°", []),
+    ("maximum number of mirrors", "Left", "mirrors at most: 9", ["7 of 9 mirrors built"]),
+]
+# At the start values, paused and let go on at once, and stopped after the first point: what
+# the animation says, besides the points it finds.
+ANIMATION = ["Animation started. Space: pause, Esc: stop", "Paused. Space: go on, Esc: stop",
+             "Going on", "Animation stopped: 2 reflection points"]
+FIRST_POINT = "reflection point at 127.3°"
+
+
+def is_point(said):
+    return said.startswith("reflection point at ")
+
+
+def animate(mirror):
+    """Space and Esc reach the animation as real keys; a point found while the key is on its way
+    may come before what the key made the animation say."""
+    descendant(mirror, pyatspi.ROLE_PUSH_BUTTON, "Animated solution").queryAction().doAction(0)
+    told = lambda: [said for said in heard if not is_point(said)]  # noqa: E731
+    pump_until("the start", lambda: len(told()) == 1)
+    key("space")
+    pump_until("the pause", lambda: len(told()) == 2)
+    key("space")
+    pump_until("going on", lambda: len(told()) == 3)
+    pump_until("the first point", lambda: any(is_point(said) for said in heard))
+    key("Escape")
+    pump_until("the stop", lambda: len(told()) == 4)
+    settled(first_bar(mirror))
+    if told() != ANIMATION or [said for said in heard if is_point(said)] != [FIRST_POINT]:
+        sys.exit(f"the animation: heard {heard!r}, wanted {ANIMATION!r} with {FIRST_POINT!r}")
+    del heard[:]
+
+
+def main():
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    introduction = pump_until("the introduction", lambda: frame("INTRODUCTION"))
+    curves = open_screen(introduction, "How many points", "CURVES FOR THE ANGLES")
+    mirror = open_screen(curves, "Total number of point", "CONCAVE MIRROR")
+    give_keyboard("CONCAVE MIRROR")
+    settled(first_bar(mirror))
+    if heard:
+        sys.exit(f"the concave mirror opened saying {heard!r}")
+    animate(mirror)
+    for name, press, value_text, wanted in CONCAVE_MIRROR:
+        bar = descendant(mirror, pyatspi.ROLE_SCROLL_BAR, name)
+        bar.queryComponent().grabFocus()
+        pump_until(f"{name} focused", lambda: bar.getState().contains(pyatspi.STATE_FOCUSED))
+        step(f"{name} {press}", bar, press, value_text, wanted)
+
+    descendant(mirror, pyatspi.ROLE_PUSH_BUTTON, "BACK").queryAction().doAction(0)
+    curves = pump_until("the curves", lambda: frame("CURVES FOR THE ANGLES"))
+    introduction = open_screen(curves, "BACK", "INTRODUCTION")
+    composite = open_screen(introduction, "Composite Spherical Mirror", "Verantes's Algorithm")
+    give_keyboard("Verantes's Algorithm")
+    settled(first_bar(composite))
+    if heard:
+        sys.exit(f"the composite screen opened saying {heard!r}")
+    for name, press, value_text, wanted in COMPOSITE:
+        bar = descendant(composite, pyatspi.ROLE_SCROLL_BAR, name)
+        bar.queryComponent().grabFocus()
+        pump_until(f"{name} focused", lambda: bar.getState().contains(pyatspi.STATE_FOCUSED))
+        step(f"{name} {press}", bar, press, value_text, wanted)
+    print("the screen reader hears each change once, and the animation as it runs")
+
+
+main()

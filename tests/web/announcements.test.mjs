@@ -3,7 +3,7 @@
 // animation's start, pause, going on, points and end. The same table as the desktop's reader.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { clickButton, openMirror, shownPanel } from './site.mjs';
+import { clickButton, clickControl, openMirror, openSite, shownPanel } from './site.mjs';
 
 const MIRROR = 'CONCAVE MIRROR';
 const COMPOSITE = "Verantes's Algorithm";
@@ -104,6 +104,26 @@ test('a change is heard once, only where it changed the result, and the animatio
     await shownPanel(page, COMPOSITE);
     assert.deepEqual(await heard(page), [], 'the screen opened, described by its picture');
     for (const row of COMPOSITE_MIRROR) await step(page, COMPOSITE, row);
+    assert.deepEqual(problems, []);
+  } finally {
+    await close();
+  }
+});
+
+test('a browser that speaks Greek hears the results in Greek, parts joined as Greek joins them', async () => {
+  const { page, problems, close } = await openSite({ language: 'el' });
+  try {
+    await listen(page);
+    await clickButton(page, 'Πόσα σημεία');
+    await clickButton(page, 'Πλήθος σημείων');
+    const panel = 'ΚΟΙΛΟ ΚΑΤΟΠΤΡΟ';
+    await shownPanel(page, panel);
+    await step(page, panel, ['απόσταση του A', 'End', '200 % της ακτίνας', ['1 σημείο ανάκλασης']]);
+    await clickControl(page, 'ΘΕΩΡΙΑ ΚΑΤΟΠΤΡΩΝ της σχολικής Φυσικής');
+    await page.waitForFunction(() => window.heard.length === 1);
+    assert.deepEqual(await heard(page), ['είδωλο στο 44 % της ακτίνας, -45°']);
+    await step(page, panel, ['απόσταση του A', 'Home', '1 % της ακτίνας',
+      ['2 σημεία ανάκλασης· είδωλο στο 1 % της ακτίνας, -45°']]);
     assert.deepEqual(problems, []);
   } finally {
     await close();

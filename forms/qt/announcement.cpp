@@ -7,21 +7,24 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QWidget>
+#include <utility>
 
 // The toolkit's announcement event came with Qt 6.8; on Qt 6.4 its AT-SPI bridge carries none.
 // What it carries is an object's "showing" turning on, which Orca speaks for an object of the role
 // notification, and with the notification's name alone when it lies in a status bar, rather than
-// after the role's name. So each announcement is the name of a notification in a status bar of
-// the form's window, shown again: neither widget is ever shown on the display, so nothing drawn,
-// no place of a control and no keyboard order changes, and only their accessible objects say that
-// the notification is showing.
+// after the role's name. So each announcement is a notification of its own in a status bar of the
+// form's window: neither is ever shown on the display, so nothing drawn, no place of a control
+// and no keyboard order changes, and only their accessible objects say that they are showing.
 namespace forms {
 namespace {
+
+// A reader reads a notification's name when it comes to the event, which may be after later
+// announcements: each keeps its own words, and the last few stay for a reader that lags behind.
+constexpr int kNoticesKept = 8;
 
 class AnnouncementStrip final : public QWidget {
   public:
     explicit AnnouncementStrip(QWidget* window) : QWidget(window) {
-        setObjectName("announcements");
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         hide();
@@ -30,11 +33,11 @@ class AnnouncementStrip final : public QWidget {
 
 class Notice final : public QWidget {
   public:
-    explicit Notice(AnnouncementStrip* strip) : QWidget(strip) {
+    Notice(AnnouncementStrip& strip, QString said) : QWidget(&strip), said(std::move(said)) {
         setFocusPolicy(Qt::NoFocus);
         hide();
     }
-    QString said;
+    const QString said;
 };
 
 class StripAccessible final : public QAccessibleWidget {
@@ -53,24 +56,23 @@ class NoticeAccessible final : public QAccessibleWidget {
     QAccessible::State state() const override { return {}; }
 };
 
-Notice& NoticeOf(FormWindow& window) {
-    auto* strip = window.findChild<QWidget*>("announcements", Qt::FindDirectChildrenOnly);
-    if (!strip)
-        strip = new AnnouncementStrip(&window);
-    auto* notice = strip->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    return notice ? static_cast<Notice&>(*notice)
-                  : *new Notice(static_cast<AnnouncementStrip*>(strip));
+AnnouncementStrip& StripOf(FormWindow& window) {
+    for (QObject* child : window.children())
+        if (auto* strip = dynamic_cast<AnnouncementStrip*>(child))
+            return *strip;
+    return *new AnnouncementStrip(&window);
 }
 
 } // namespace
 
 void Form::Announce(const Text& text) {
-    Notice& notice = NoticeOf(*window_);
-    notice.said = ToQt(text);
-    QAccessibleEvent renamed(&notice, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&renamed);
-    QAccessibleEvent shown(&notice, QAccessible::ObjectShow);
+    AnnouncementStrip& strip = StripOf(*window_);
+    auto* notice = new Notice(strip, ToQt(text));
+    QAccessibleEvent shown(notice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+    const QObjectList notices = strip.children();
+    for (qsizetype gone = 0; gone + kNoticesKept < notices.size(); ++gone)
+        delete notices[gone];
 }
 
 namespace qt {

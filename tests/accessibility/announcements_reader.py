@@ -10,11 +10,16 @@ import pyatspi
 from gi.repository import GLib
 
 heard = []
+# Events whose source could not be read: a failure then says why nothing was heard.
+unread = []
 
 
 def on_showing(event):
-    if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
-        heard.append(event.source.name)
+    try:
+        if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            heard.append(event.source.name)
+    except Exception as trouble:  # noqa: BLE001 - reported with the failure
+        unread.append(repr(trouble))
 
 
 def pump_until(what, condition, seconds=20):
@@ -28,7 +33,7 @@ def pump_until(what, condition, seconds=20):
         if found:
             return found
         time.sleep(0.02)
-    sys.exit(f"not within {seconds} s: {what}; heard {heard!r}")
+    sys.exit(f"not within {seconds} s: {what}; heard {heard!r}, unread {unread!r}")
 
 
 def program():
@@ -115,9 +120,12 @@ def is_point(said):
 
 
 def animate(mirror):
-    """Space and Esc reach the animation as real keys; a point found while the key is on its way
-    may come before what the key made the animation say."""
-    descendant(mirror, pyatspi.ROLE_PUSH_BUTTON, "Animated solution").queryAction().doAction(0)
+    """Started with Space on its button; Space and Esc then reach the animation as real keys. A
+    point found while a key is on its way may come before what the key made the animation say."""
+    button = descendant(mirror, pyatspi.ROLE_PUSH_BUTTON, "Animated solution")
+    button.queryComponent().grabFocus()
+    pump_until("the button focused", lambda: button.getState().contains(pyatspi.STATE_FOCUSED))
+    key("space")
     told = lambda: [said for said in heard if not is_point(said)]  # noqa: E731
     pump_until("the start", lambda: len(told()) == 1)
     key("space")

@@ -11,15 +11,17 @@
 
 namespace {
 
+// The last of the role in the tree's order: the latest announcement.
 QAccessibleInterface* Find(QAccessibleInterface* root, QAccessible::Role role) {
+    QAccessibleInterface* last = nullptr;
     for (int i = 0; i < root->childCount(); ++i) {
         QAccessibleInterface* child = root->child(i);
         if (child->role() == role)
-            return child;
-        if (QAccessibleInterface* found = Find(child, role))
-            return found;
+            last = child;
+        else if (QAccessibleInterface* found = Find(child, role))
+            last = found;
     }
-    return nullptr;
+    return last;
 }
 
 TEST(Announcement, IsANotificationInAStatusBarThatOnlyAReaderSees) {
@@ -36,6 +38,12 @@ TEST(Announcement, IsANotificationInAStatusBarThatOnlyAReaderSees) {
     EXPECT_FALSE(notice->state().focusable);
     for (QAccessibleInterface* shown : {strip, notice})
         EXPECT_FALSE(qobject_cast<QWidget*>(shown->object())->isVisible());
+    // Each keeps its words for a reader that comes to it late; only the last few stay.
+    for (int i = 0; i < 20; ++i)
+        mirror.Announce(QString::number(i).toStdString());
+    EXPECT_EQ(strip->childCount(), 8);
+    EXPECT_EQ(strip->child(0)->text(QAccessible::Name), "12");
+    EXPECT_EQ(Find(strip, QAccessible::Notification)->text(QAccessible::Name), "19");
 }
 
 // The screens' words come through the same call, and the latest is the notification's name.

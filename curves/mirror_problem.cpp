@@ -16,9 +16,7 @@ namespace {
 struct MirrorProblem {
     FORMS_TR_FUNCTIONS(MirrorProblem)
 };
-} // namespace
 
-namespace {
 double DegreesOf(double x, double y) { return std::atan2(y, x) * 180 / std::numbers::pi; }
 } // namespace
 

@@ -12,14 +12,26 @@ from gi.repository import GLib
 heard = []
 # Events whose source could not be read: a failure then says why nothing was heard.
 unread = []
+focus_events = []
 
 
-def on_showing(event):
+def on_state(event):
     try:
-        if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+        if event.type == "object:state-changed:focused":
+            focus_events.append(event.detail1)
+        elif event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
             heard.append(event.source.name)
     except Exception as trouble:  # noqa: BLE001 - reported with the failure
         unread.append(repr(trouble))
+
+
+def listen():
+    """A screen reader runs before the program and is asked at its start what it listens for;
+    one that comes later is told to the program by the registry while the program may still be
+    starting, and only then hears its changes of state. So the listener is registered once the
+    program is there, and a change of focus, a change of state too, shows that it is heard."""
+    pyatspi.Registry.registerEventListener(on_state, "object:state-changed:showing",
+                                           "object:state-changed:focused")
 
 
 def pump_until(what, condition, seconds=20):
@@ -33,7 +45,18 @@ def pump_until(what, condition, seconds=20):
         if found:
             return found
         time.sleep(0.02)
-    sys.exit(f"not within {seconds} s: {what}; heard {heard!r}, unread {unread!r}")
+    sys.exit(f"not within {seconds} s: {what}; heard {heard!r}, unread {unread!r}; "
+             f"the program shows {running_caption()!r}")
+
+
+def running_caption():
+    """The caption an animation shows while it runs, if one runs."""
+    for window in program() or []:
+        caption = pyatspi.findDescendant(
+            window, lambda node: node.getRole() == pyatspi.ROLE_LABEL and "Esc" in (node.name or ""))
+        if caption is not None:
+            return caption.name
+    return None
 
 
 def program():
@@ -123,8 +146,9 @@ def animate(mirror):
     """Started with Space on its button; Space and Esc then reach the animation as real keys. A
     point found while a key is on its way may come before what the key made the animation say."""
     button = descendant(mirror, pyatspi.ROLE_PUSH_BUTTON, "Animated solution")
+    del focus_events[:]
     button.queryComponent().grabFocus()
-    pump_until("the button focused", lambda: button.getState().contains(pyatspi.STATE_FOCUSED))
+    pump_until("the button's focus heard", lambda: 1 in focus_events)
     key("space")
     told = lambda: [said for said in heard if not is_point(said)]  # noqa: E731
     pump_until("the start", lambda: len(told()) == 1)
@@ -142,8 +166,8 @@ def animate(mirror):
 
 
 def main():
-    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
     introduction = pump_until("the introduction", lambda: frame("INTRODUCTION"))
+    listen()
     curves = open_screen(introduction, "How many points", "CURVES FOR THE ANGLES")
     mirror = open_screen(curves, "Total number of point", "CONCAVE MIRROR")
     give_keyboard("CONCAVE MIRROR")

@@ -107,22 +107,41 @@ def first_bar(window):
     return pyatspi.findDescendant(window, lambda node: node.getRole() == pyatspi.ROLE_SCROLL_BAR)
 
 
-def step(what, bar, press, value_text, wanted):
-    """A real key on a scroll bar: its value text shows the key was handled, then what was said."""
+def shown(control):
+    """What a control shows a key has done: a scroll bar's value text, a check box's state."""
+    if control.getRole() == pyatspi.ROLE_CHECK_BOX:
+        return "checked" if control.getState().contains(pyatspi.STATE_CHECKED) else "not checked"
+    return control.description
+
+
+def step(window, row):
+    """A real key on a control: what it shows says the key was handled, then what was said."""
+    name, press, showing, wanted = row
+    control = pyatspi.findDescendant(window, lambda node: node.name == name and node.getRole() in
+                                     (pyatspi.ROLE_SCROLL_BAR, pyatspi.ROLE_CHECK_BOX))
+    control.queryComponent().grabFocus()
+    pump_until(f"{name} focused", lambda: control.getState().contains(pyatspi.STATE_FOCUSED))
     del heard[:]
     key(press)
-    pump_until(f"{what}: {value_text!r}", lambda: bar.description == value_text)
-    settled(bar)
+    pump_until(f"{name} {press}: {showing!r}", lambda: shown(control) == showing)
+    settled(first_bar(window))
     if heard != wanted:
-        sys.exit(f"{what}: heard {heard!r}, wanted {wanted!r}")
+        sys.exit(f"{name} {press}: heard {heard!r}, wanted {wanted!r}")
 
 
-# Keys, the value text each leaves on its bar, and what is then heard.
+# Keys, what each leaves its control showing, and what is then heard: a step that leaves the count
+# alone says nothing, and the school theory's image point is said while the theory is shown.
+THEORY = "THEORY OF MIRRORS in School Science"
 CONCAVE_MIRROR = [
     ("distance of A", "Right", "71 % of the radius", []),
     ("distance of A", "End", "200 % of the radius", ["1 reflection point"]),
     ("distance of A", "Left", "199 % of the radius", []),
-    ("distance of A", "Home", "1 % of the radius", ["2 reflection points"]),
+    ("distance of A", "End", "200 % of the radius", []),
+    (THEORY, "space", "checked", ["image point at 44 % of the radius, -45°"]),
+    ("distance of A", "Home", "1 % of the radius",
+     ["2 reflection points; image point at 1 % of the radius, -45°"]),
+    ("distance of A", "Right", "2 % of the radius", ["image point at 2 % of the radius, -45°"]),
+    (THEORY, "space", "not checked", []),
     ("distance of B", "Right", "51 % of the radius", []),
 ]
 COMPOSITE = [
@@ -175,11 +194,8 @@ def main():
     if heard:
         sys.exit(f"the concave mirror opened saying {heard!r}")
     animate(mirror)
-    for name, press, value_text, wanted in CONCAVE_MIRROR:
-        bar = descendant(mirror, pyatspi.ROLE_SCROLL_BAR, name)
-        bar.queryComponent().grabFocus()
-        pump_until(f"{name} focused", lambda: bar.getState().contains(pyatspi.STATE_FOCUSED))
-        step(f"{name} {press}", bar, press, value_text, wanted)
+    for row in CONCAVE_MIRROR:
+        step(mirror, row)
 
     descendant(mirror, pyatspi.ROLE_PUSH_BUTTON, "BACK").queryAction().doAction(0)
     curves = pump_until("the curves", lambda: frame("CURVES FOR THE ANGLES"))
@@ -189,11 +205,8 @@ def main():
     settled(first_bar(composite))
     if heard:
         sys.exit(f"the composite screen opened saying {heard!r}")
-    for name, press, value_text, wanted in COMPOSITE:
-        bar = descendant(composite, pyatspi.ROLE_SCROLL_BAR, name)
-        bar.queryComponent().grabFocus()
-        pump_until(f"{name} focused", lambda: bar.getState().contains(pyatspi.STATE_FOCUSED))
-        step(f"{name} {press}", bar, press, value_text, wanted)
+    for row in COMPOSITE:
+        step(composite, row)
     print("the screen reader hears each change once, and the animation as it runs")
 
 

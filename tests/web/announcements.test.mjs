@@ -3,17 +3,23 @@
 // animation's start, pause, going on, points and end. The same table as the desktop's reader.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { clickButton, clickControl, openMirror, openSite, shownPanel } from './site.mjs';
+import { clickButton, openMirror, openSite, shownPanel } from './site.mjs';
 
 const MIRROR = 'CONCAVE MIRROR';
 const COMPOSITE = "Verantes's Algorithm";
 
-// Keys, the value text each leaves on its bar, and what is then heard.
+// Keys, what each leaves its control showing, and what is then heard: a step that leaves the count
+// alone says nothing, and the school theory's image point is said while the theory is shown.
+const THEORY = 'THEORY OF MIRRORS in School Science';
 const CONCAVE_MIRROR = [
   ['distance of A', 'ArrowRight', '71 % of the radius', []],
   ['distance of A', 'End', '200 % of the radius', ['1 reflection point']],
   ['distance of A', 'ArrowLeft', '199 % of the radius', []],
-  ['distance of A', 'Home', '1 % of the radius', ['2 reflection points']],
+  ['distance of A', 'End', '200 % of the radius', []],
+  [THEORY, 'Space', 'checked', ['image point at 44 % of the radius, -45°']],
+  ['distance of A', 'Home', '1 % of the radius', ['2 reflection points; image point at 1 % of the radius, -45°']],
+  ['distance of A', 'ArrowRight', '2 % of the radius', ['image point at 2 % of the radius, -45°']],
+  [THEORY, 'Space', 'not checked', []],
   ['distance of B', 'ArrowRight', '51 % of the radius', []],
 ];
 const COMPOSITE_MIRROR = [
@@ -57,12 +63,17 @@ async function listen(page) {
 
 const heard = (page) => page.evaluate(() => window.heard.splice(0));
 
-async function step(page, panel, [name, key, valueText, wanted]) {
-  const bar = `section.form[aria-label="${panel}"] .scroll-bar[aria-label="${name}"]`;
-  await page.focus(bar);
+// What a control shows a key has done: a scroll bar's value text, a check box's state.
+async function step(page, panel, [name, key, showing, wanted]) {
+  const control = await page.evaluateHandle((caption, label) => {
+    const shownPanel = document.querySelector(`section.form[aria-label="${caption}"]`);
+    return shownPanel.querySelector(`.scroll-bar[aria-label="${label}"]`) ||
+      [...shownPanel.querySelectorAll('.check-box')].find((box) => box.textContent === label).querySelector('input');
+  }, panel, name);
+  await control.focus();
   await page.keyboard.press(key);
-  await page.waitForFunction((selector, text) =>
-    document.querySelector(selector).getAttribute('aria-valuetext') === text, {}, bar, valueText);
+  await page.waitForFunction((node, text) => (node.type === 'checkbox'
+    ? (node.checked ? 'checked' : 'not checked') : node.getAttribute('aria-valuetext')) === text, {}, control, showing);
   assert.deepEqual(await heard(page), wanted, `${name} ${key}`);
   if (wanted.length) {
     assert.deepEqual(await liveRegions(page), [{ role: 'status', live: 'polite', text: wanted.at(-1) }],
@@ -119,9 +130,8 @@ test('a browser that speaks Greek hears the results in Greek, parts joined as Gr
     const panel = 'ΚΟΙΛΟ ΚΑΤΟΠΤΡΟ';
     await shownPanel(page, panel);
     await step(page, panel, ['απόσταση του A', 'End', '200 % της ακτίνας', ['1 σημείο ανάκλασης']]);
-    await clickControl(page, 'ΘΕΩΡΙΑ ΚΑΤΟΠΤΡΩΝ της σχολικής Φυσικής');
-    await page.waitForFunction(() => window.heard.length === 1);
-    assert.deepEqual(await heard(page), ['είδωλο στο 44 % της ακτίνας, -45°']);
+    await step(page, panel, ['ΘΕΩΡΙΑ ΚΑΤΟΠΤΡΩΝ της σχολικής Φυσικής', 'Space', 'checked',
+      ['είδωλο στο 44 % της ακτίνας, -45°']]);
     await step(page, panel, ['απόσταση του A', 'Home', '1 % της ακτίνας',
       ['2 σημεία ανάκλασης· είδωλο στο 1 % της ακτίνας, -45°']]);
     assert.deepEqual(problems, []);

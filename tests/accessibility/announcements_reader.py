@@ -1,7 +1,8 @@
 """What a screen reader hears announced by the desktop edition over AT-SPI, after real keys: a
 listener for notifications turning showing, as Orca's is, collects what each key made the program
-say. Scroll bars that leave the count alone say nothing; the count, the composite's mirrors built
-and the animation's start, pause, going on, points and end are said once each."""
+say. Steps that leave the result alone say nothing; the count, the school theory's image point,
+the composite's mirrors built and the animation's start, pause, going on, points and end are said
+once each."""
 import subprocess
 import sys
 import time

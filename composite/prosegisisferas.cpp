@@ -185,9 +185,15 @@ void Prosegisisferas::ShowMaximumMirrors() {
     HScroll3->SetValueText(tr("mirrors at most: %1").Arg(HScroll3->Value()));
 }
 
-// Where E runs off, the user reads the message before INITIAL ANGLE is lowered. Lowering it
-// rebuilds through its Change handler, and then this build tries again over that picture.
 void Prosegisisferas::Build() {
+    if (build())
+        heard_.Heard({mirrorsBuilt()});
+}
+
+// Where E runs off, the user reads the message before INITIAL ANGLE is lowered. Lowering it
+// rebuilds through its Change handler, which says what it built, and then this build tries again
+// over that picture.
+bool Prosegisisferas::build() {
     PlaceAndScale(*this);
     const CompositeBuild built = BuildCompositeMirror(*this, ValuesAsked(*this));
     chain_ = built.chain;
@@ -197,15 +203,22 @@ void Prosegisisferas::Build() {
             HScroll1->SetValue(chain_.radiusAngle - 1);
             Build();
         });
-        return;
+        return false;
     }
     ShowLaterMirrorBoxes(*this, chain_.addedMirrors);
     composite::DrawRaysAndParabolas(*this, chain_, RaysAskedFor(*this));
+    return true;
 }
 
 void Prosegisisferas::Rebuild() {
     Cls();
-    Build();
+    if (build())
+        heard_.Changed({mirrorsBuilt()});
+}
+
+// The same count as the picture's caption gives, from the chain the picture was drawn from.
+forms::Text Prosegisisferas::mirrorsBuilt() const {
+    return tr("%1 of %2 mirrors built").Arg(1 + chain_.addedMirrors).Arg(HScroll3->Value());
 }
 
 void Prosegisisferas::HScroll1_Change() {

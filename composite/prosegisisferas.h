@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/announcer.h"
 #include "forms/controls.h"
 #include "forms/form.h"
 #include "geometry/composite_mirror.h"
@@ -24,7 +25,8 @@ class Prosegisisferas : public forms::Form {
     // Places the screen over the display, builds the chain of mirrors for the controls' values
     // and draws it with the rays and parabolas asked for over whatever the screen shows. When E
     // runs off towards infinity it says so and lowers the INITIAL ANGLE, whose Change rebuilds
-    // the picture from inside this call; the build then starts over for the new angle.
+    // the picture from inside this call; the build then starts over for the new angle. What it
+    // builds is what the user hears in the screen's description, so nothing is announced.
     void Build();
     // The chain of the last build.
     const geometry::CompositeMirror& Chain() const { return chain_; }
@@ -53,7 +55,12 @@ class Prosegisisferas : public forms::Form {
     void ShowInitialAngle();
     void ShowMirrorAngle(const forms::Text& caption);
     void ShowMaximumMirrors();
+    // Answers whether the chain was built whole, rather than E running off.
+    bool build();
+    // After a change of a control: built anew, and how many mirrors were built said when that or
+    // the number asked for changed.
     void Rebuild();
+    forms::Text mirrorsBuilt() const;
 
     void HScroll1_Change();
     void HScroll2_Change();
@@ -72,6 +79,7 @@ class Prosegisisferas : public forms::Form {
     std::vector<forms::Point2> draggableEnds() const;
 
     geometry::CompositeMirror chain_;
+    forms::ResultAnnouncer heard_{*this};
 };
 
 Prosegisisferas& prosegisisferas();

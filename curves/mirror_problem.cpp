@@ -16,6 +16,8 @@ namespace {
 struct MirrorProblem {
     FORMS_TR_FUNCTIONS(MirrorProblem)
 };
+
+double DegreesOf(double x, double y) { return std::atan2(y, x) * 180 / std::numbers::pi; }
 } // namespace
 
 Text PointsFound(int pointCount) {
@@ -27,9 +29,9 @@ Text MirrorCaption(int aPercent, int angleDegrees, int bPercent, const geometry:
     Text points = PointsFound(scene.pointCount);
     for (int i = 1; i <= scene.pointCount; ++i) {
         const geometry::ReflectionPoint& p = scene.point[i];
-        const double degrees = std::atan2(p.y, p.x) * 180 / std::numbers::pi;
-        points += Text(i == 1 ? ": " : ", ") +
-                  MirrorProblem::tr("P%1 at %2°").Arg(i).Arg(forms::Format(degrees, "0.0"));
+        points +=
+            Text(i == 1 ? ": " : ", ") +
+            MirrorProblem::tr("P%1 at %2°").Arg(i).Arg(forms::Format(DegreesOf(p.x, p.y), "0.0"));
     }
     return MirrorProblem::tr("A at %1 % of the radius, %2°; B at %3 %; %4")
         .Arg(aPercent)
@@ -53,6 +55,24 @@ Text SceneCaption() {
     const double radius = scene.radius == 0 ? 1 : scene.radius;
     return MirrorCaption(rounded(std::hypot(scene.ax, scene.ay) / radius * 100), angle,
                          rounded(scene.bx / radius * 100), scene);
+}
+
+Text PointFoundAt(const geometry::ReflectionPoint& point) {
+    return MirrorProblem::tr("reflection point at %1°")
+        .Arg(forms::Format(DegreesOf(point.x, point.y), "0.0"));
+}
+
+Text ImagePointSaid(const geometry::Scene& scene) {
+    if (scene.imageAtInfinity)
+        return MirrorProblem::tr("image at infinity");
+    const Text place =
+        forms::Format(std::hypot(scene.imageX, scene.imageY) / scene.radius * 100, "0");
+    const Text degrees = forms::Format(DegreesOf(scene.imageX, scene.imageY), "0");
+    return (scene.imageIsVirtual
+                ? MirrorProblem::tr("virtual image point at %1 % of the radius, %2°")
+                : MirrorProblem::tr("image point at %1 % of the radius, %2°"))
+        .Arg(place)
+        .Arg(degrees);
 }
 
 void ExplainWithMirrorExplanations(forms::Form& screen) {

@@ -6,8 +6,9 @@ namespace forms {
 class Form;
 }
 namespace geometry {
+struct ReflectionPoint;
 struct Scene;
-}
+} // namespace geometry
 
 // What the screens of the concave-mirror problem share beyond the scene: the caption their
 // pictures carry and the explanations behind F1.
@@ -22,6 +23,13 @@ forms::Text MirrorCaption(int aPercent, int angleDegrees, int bPercent,
                           const geometry::Scene& scene);
 // The same, read back from the shared scene, for screens without the mirror's scroll bars.
 forms::Text SceneCaption();
+
+// What a screen reader hears of one point as an animation finds it, for example "reflection
+// point at 127.3°"; the number comes only with the final list, which may order the points anew.
+forms::Text PointFoundAt(const geometry::ReflectionPoint& point);
+// The school theory's image point, as the scene last constructed it, for example "image point at
+// 48 % of the radius, -137°", a virtual one as such, or "image at infinity".
+forms::Text ImagePointSaid(const geometry::Scene& scene);
 
 // F1 on the screen then opens the explanations of the concave mirror.
 void ExplainWithMirrorExplanations(forms::Form& screen);

@@ -93,6 +93,10 @@ class Form : public Canvas {
     virtual Text PictureCaption() const { return caption_; }
     bool HasPicture() const { return hasDrawn(); }
 
+    // Says the text to screen readers once, as the short answer to what the user just did, and
+    // shows it nowhere. On the desktop it is a notification, in the browser a live region.
+    void Announce(const Text& text);
+
     // The screen that explains this one, opened with F1; a screen without one sets nothing.
     void SetExplanations(std::function<void()> show) { explanations_ = std::move(show); }
     bool HasExplanations() const { return bool(explanations_); }

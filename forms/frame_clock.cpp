@@ -45,24 +45,52 @@ Label* AddCaption(Form& screen) {
 FrameClock::FrameClock(Form& screen)
     : screen_(screen), screenLifetime_(screen.Lifetime()),
       caption_(AddCaption(screen)), drawnOn_{{&screen, screen.Lifetime()}},
-      watch_(MakeWatch(*this)) {}
+      watch_(MakeWatch(*this)) {
+    announce(Translate("RunningAnimation", "Animation started. Space: pause, Esc: stop"));
+}
 
 // The caption goes with the screen when the screen goes first.
 FrameClock::~FrameClock() {
     watch_.reset();
-    if (!screenLifetime_.expired())
-        screen_.Remove(*caption_);
+    if (screenLifetime_.expired())
+        return;
+    screen_.Remove(*caption_);
+    if (closing_)
+        return;
+    const bool stopped = Stopped();
+    if (result_.IsEmpty())
+        announce(stopped ? Translate("RunningAnimation", "Animation stopped")
+                         : Translate("RunningAnimation", "Animation ended"));
+    else
+        announce((stopped ? Translate("RunningAnimation", "Animation stopped: %1")
+                          : Translate("RunningAnimation", "Animation ended: %1"))
+                     .Arg(result_));
 }
 
 void FrameClock::AlsoDrawsOn(Form& window) { drawnOn_.push_back({&window, window.Lifetime()}); }
 
+void FrameClock::Tell(const Text& news) {
+    if (!Stopped())
+        announce(news);
+}
+
+void FrameClock::announce(const Text& text) const {
+    if (!screenLifetime_.expired())
+        screen_.Announce(text);
+}
+
 void FrameClock::keyPressed(Key key) {
     if (Stopped())
         return;
-    if (key == Key::Escape)
+    if (key == Key::Escape) {
         setState(State::Stopped);
-    else
-        setState(state_ == State::Paused ? State::Running : State::Paused);
+    } else if (state_ == State::Paused) {
+        setState(State::Running);
+        announce(Translate("RunningAnimation", "Going on"));
+    } else {
+        setState(State::Paused);
+        announce(Translate("RunningAnimation", "Paused. Space: go on, Esc: stop"));
+    }
     // Not at once, inside the key's delivery: the animation may end and take this clock along.
     if (waiting_)
         wakeAfter(std::chrono::milliseconds(0));
@@ -81,6 +109,7 @@ void FrameClock::windowClosing(const Form& window) {
 // loop, as it does for Esc: it stops and runs to its end now, while its windows are whole. It
 // then leaves what a stopped one leaves, and the window closes as one closed after the animation.
 void FrameClock::stopBeforeClosing() {
+    closing_ = true;
     setState(State::Stopped);
     wake(); // the last thing done here: the animation may end and take this clock along
 }

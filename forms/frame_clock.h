@@ -2,6 +2,7 @@
 
 #include "forms/coroutine.h"
 #include "forms/input_blocker.h"
+#include "forms/text.h"
 
 #include <chrono>
 #include <functional>
@@ -20,6 +21,10 @@ extern int FramePauseMilliseconds;
 // InputBlocker, except that Space pauses and resumes the animation and Esc stops it; a caption
 // at the top right of the screen says so. Closing the screen stops the animation too, and the
 // screen then closes as it does without one.
+//
+// Screen readers hear the animation start, pause, go on and end, and whether it ended by itself
+// or was stopped; an Esc is heard at the end, which follows at once, so that the stop and what
+// the animation came to are said together.
 class FrameClock {
   public:
     explicit FrameClock(Form& screen);
@@ -49,6 +54,12 @@ class FrameClock {
     // A window beside the screen that the animation draws on as well: closing it stops the
     // animation as closing the screen does.
     void AlsoDrawsOn(Form& window);
+
+    // News of the animation as it unfolds (a point it found), said to screen readers while it
+    // runs. Once it is stopped it hurries to its end, and the end says what it came to instead.
+    void Tell(const Text& news);
+    // What the end says the animation came to, besides that it ended or was stopped.
+    void TellAtEnd(Text result) { result_ = std::move(result); }
 
     // The back end's share: it tells the clock of the keys and closes it sees, and wakes it.
     class Watch {
@@ -85,6 +96,7 @@ class FrameClock {
     void wake();
     bool holding() const;
     void setState(State state);
+    void announce(const Text& text) const;
 
     // Declared first, so that it filters the input before this object's filter is installed and
     // after it is removed: the keys of the animation reach this object first.
@@ -94,6 +106,9 @@ class FrameClock {
     Label* caption_;
     std::vector<DrawnOn> drawnOn_;
     State state_ = State::Running;
+    Text result_;
+    // A window closing stops the animation: the close is all the user hears of that.
+    bool closing_ = false;
     Clock::time_point due_ = Clock::now();
     // The frame waiting to go on, and whether its due time is still to be set: it is set once
     // the frame is on the screen, so that putting it there counts as time spent on the frame.

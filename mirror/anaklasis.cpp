@@ -187,13 +187,27 @@ void Anaklasis::Redraw() {
         ShowSchoolTheory();
     paristano();
     SayScrollBarValues();
+    sayChangedResult();
 }
 
 void Anaklasis::RedrawWithSchoolTheory() {
     DrawSolution();
     ShowSchoolTheory();
     SayScrollBarValues();
+    sayChangedResult();
 }
+
+// Read from the scene the picture was drawn from: the points of the last drawing, and the image
+// point the school theory last constructed, which it shows while it is on.
+forms::ResultParts Anaklasis::resultShown() const {
+    const geometry::Scene& scene = geometry::TheScene();
+    return {curves::PointsFound(scene.pointCount),
+            Check1->Value() == 1 ? curves::ImagePointSaid(scene) : forms::Text()};
+}
+
+void Anaklasis::sayChangedResult() { heard_.Changed(resultShown()); }
+
+void Anaklasis::ResultHeard() { heard_.Heard(resultShown()); }
 
 // A screen reader says the distances in % of the radius, the angles in degrees, the axis as the
 // direction its label shows and the bunch by the angle between its rays.
@@ -241,10 +255,12 @@ void Anaklasis::Check1_Click() {
     if (!on)
         HideZoomWindowIfOpen(); // its picture belongs to the overlay just switched off
     Cls();
-    if (on)
+    if (on) {
         RedrawWithSchoolTheory();
-    else
+    } else {
         DrawSolution();
+        sayChangedResult();
+    }
 }
 
 // Switching the bunch off clears the picture, so that no stale bunch of rays stays behind.

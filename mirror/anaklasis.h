@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/announcer.h"
 #include "forms/controls.h"
 #include "forms/form.h"
 
@@ -30,6 +31,10 @@ class Anaklasis : public forms::Form {
     // The school theory over the picture, and the small-angle bunch in the zoom window when it
     // is on; with it off the zoom window is hidden.
     void ShowSchoolTheory();
+
+    // The result as the controls now set it is what the user has heard: in the description of
+    // the screen just opened, or at the end of the animation. Later changes are told against it.
+    void ResultHeard();
 
     forms::ScrollBar* protosimio;   // distance of A, % of the radius
     forms::ScrollBar* DEYTEROSIMIO; // distance of B, % of the radius
@@ -70,9 +75,14 @@ class Anaklasis : public forms::Form {
     void Redraw();
     void RedrawWithSchoolTheory();
     void SayScrollBarValues() const;
+    // What the picture now shows of the result, in the parts a change is told by.
+    forms::ResultParts resultShown() const;
+    void sayChangedResult();
     void placeForSolution();
     void showZoomWindow(double psi, bool imageIsFinite);
     void hideZoomWindow();
+
+    forms::ResultAnnouncer heard_{*this};
 };
 
 Anaklasis& anaklasis();

@@ -1,6 +1,7 @@
 #include "mirror/animation.h"
 
 #include "curves/etiketa.h"
+#include "curves/mirror_problem.h"
 #include "curves/parastasi.h"
 #include "forms/format.h"
 #include "forms/frame_clock.h"
@@ -93,4 +94,5 @@ forms::Animation AnimateSolution() {
     co_await AnimateFirstCut(screen, s, clock);
     co_await AnimateSecondCut(screen, s, clock);
     DrawFinalPicture(screen, s);
+    clock.TellAtEnd(curves::PointsFound(s.pointCount));
 }

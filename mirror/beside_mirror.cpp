@@ -51,6 +51,7 @@ forms::Animation RunAnimatedSolution() {
     parastasi().SetVisible(true);
     mirror.paristano();
     etiketa().SetVisible(true);
+    mirror.ResultHeard(); // its end said how many points it found
 }
 
 void DrawMirrorWithAngleDiagram() {
@@ -77,4 +78,5 @@ void DrawMirrorWithAngleDiagram() {
     diagram.Line(0, 0, r * std::cos(towardsA), r * std::sin(towardsA));
     diagram.Line(0, 0, r, 0);
     diagram.Circle(0, 0, r);
+    mirror.ResultHeard(); // in the description of the screen, as it opens
 }

@@ -1,5 +1,6 @@
 #include "mirror/cut_sweeps.h"
 
+#include "curves/mirror_problem.h"
 #include "forms/canvas.h"
 #include "forms/format.h"
 #include "forms/frame_clock.h"
@@ -104,6 +105,7 @@ class Sweep {
             }
         }
         s_.AddReflectionPoint(point);
+        clock_.Tell(curves::PointFoundAt(s_.point[s_.pointCount]));
     }
 
     void ShowProbe(double t, double e, double eBefore) {

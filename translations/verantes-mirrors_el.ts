@@ -376,6 +376,22 @@
         <source>A at %1 % of the radius, %2°; B at %3 %; %4</source>
         <translation>A στο %1 % της ακτίνας, %2°· B στο %3 %· %4</translation>
     </message>
+    <message>
+        <source>reflection point at %1°</source>
+        <translation>σημείο ανάκλασης στις %1°</translation>
+    </message>
+    <message>
+        <source>image at infinity</source>
+        <translation>είδωλο στο άπειρο</translation>
+    </message>
+    <message>
+        <source>virtual image point at %1 % of the radius, %2°</source>
+        <translation>φανταστικό είδωλο στο %1 % της ακτίνας, %2°</translation>
+    </message>
+    <message>
+        <source>image point at %1 % of the radius, %2°</source>
+        <translation>είδωλο στο %1 % της ακτίνας, %2°</translation>
+    </message>
 </context>
 <context>
     <name>PictureDialogs</name>
@@ -590,6 +606,17 @@
         <source>mirrors at most: %1</source>
         <translation>κάτοπτρα το πολύ: %1</translation>
     </message>
+    <message>
+        <source>%1 of %2 mirrors built</source>
+        <translation>κατασκευάστηκαν %1 από %2 κάτοπτρα</translation>
+    </message>
+</context>
+<context>
+    <name>ResultAnnouncer</name>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1· %2</translation>
+    </message>
 </context>
 <context>
     <name>RunningAnimation</name>
@@ -608,6 +635,34 @@ Esc: stop</source>
         <translation>Σε παύση
 Διάστημα: συνέχεια
 Esc: διακοπή</translation>
+    </message>
+    <message>
+        <source>Animation started. Space: pause, Esc: stop</source>
+        <translation>Η κίνηση ξεκίνησε. Διάστημα: παύση, Esc: διακοπή</translation>
+    </message>
+    <message>
+        <source>Animation stopped</source>
+        <translation>Η κίνηση διακόπηκε</translation>
+    </message>
+    <message>
+        <source>Animation ended</source>
+        <translation>Η κίνηση τελείωσε</translation>
+    </message>
+    <message>
+        <source>Animation stopped: %1</source>
+        <translation>Η κίνηση διακόπηκε: %1</translation>
+    </message>
+    <message>
+        <source>Animation ended: %1</source>
+        <translation>Η κίνηση τελείωσε: %1</translation>
+    </message>
+    <message>
+        <source>Going on</source>
+        <translation>Συνέχεια</translation>
+    </message>
+    <message>
+        <source>Paused. Space: go on, Esc: stop</source>
+        <translation>Σε παύση. Διάστημα: συνέχεια, Esc: διακοπή</translation>
     </message>
 </context>
 <context>

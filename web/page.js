@@ -204,6 +204,16 @@ const VerantesPage = (() => {
   // Input is held back from the screens while an animation runs; Space and Esc still reach it.
   function blockInput(on) { blocker.classList.toggle('on', on); }
 
+  // One polite live region for the whole page: every announcement answers what the user just
+  // did, so none should cut off what the reader is saying of the control itself. Each comes as
+  // a new paragraph, so that the same words said again are heard again.
+  let announcements = null;
+  function announce(text) {
+    const said = document.createElement('p');
+    said.textContent = text;
+    announcements.replaceChildren(said);
+  }
+
   // Line controls stand above the picture; each is x1, y1, x2, y2, colour, width.
   function drawLineControls(id, count, data) {
     const panel = panels.get(id);
@@ -942,6 +952,10 @@ ${captionText.join('\n')}
     fitStage();
     addEventListener('resize', fitStage);
     blocker = element('div', 'input-blocker', document.body);
+    // There before anything is said into it, as screen readers only follow regions they know.
+    announcements = element('div', 'announcements', document.body);
+    announcements.setAttribute('role', 'status');
+    announcements.setAttribute('aria-live', 'polite');
     blocker.addEventListener('contextmenu', (event) => event.preventDefault());
     document.addEventListener('keydown', (event) => {
       if (!blocker.classList.contains('on')) return;
@@ -957,7 +971,7 @@ ${captionText.join('\n')}
     fitOneLine, showControl, setAccessibleName, setValueText, lowerControl, tieLabel, makeHeading,
     groupControls, focusPanel, removeControl, createPicture, fitPicture, clearPicture, drawLines, drawCircle,
     drawArc, drawDot, putPlainPixels, readPicture, drawSpot, fontBox, drawText, savePicture, restorePicture,
-    askForDrawing, describePicture, forgetSaved: (id) => saved.delete(id), stageSize: () => laidOutFor, openPictureMenu, outputPicture, showMessage, setTimer,
+    askForDrawing, describePicture, announce, forgetSaved: (id) => saved.delete(id), stageSize: () => laidOutFor, openPictureMenu, outputPicture, showMessage, setTimer,
     endProgram,
   };
 })();

@@ -140,6 +140,8 @@ void Form::GrabPoints(PointGrab::Places places, PointGrab::DragTo dragTo) {
 
 void Form::SetMouseCursor(MouseCursor cursor) { window_->view->SetCursor(cursor); }
 
+void Form::Announce(const Text& text) { window_->view->Announce(text); }
+
 void Form::Remove(Control& control) {
     std::erase_if(window_->controls, [&](const auto& owned) { return owned.get() == &control; });
 }

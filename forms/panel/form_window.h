@@ -17,6 +17,8 @@ class PanelView {
     virtual void SetCursor(MouseCursor cursor) = 0;
     // The picture, or a line control above it, changed.
     virtual void PictureChanged() = 0;
+    // Says the text to screen readers, showing it nowhere.
+    virtual void Announce(const Text& text) = 0;
 };
 
 // Defined by the back end, once: the view of a form whose window is in place, and the display's

@@ -1,6 +1,7 @@
 #include "forms/qt/form_accessible.h"
 
 #include "forms/form.h"
+#include "forms/qt/announcement.h"
 #include "forms/qt/form_window.h"
 #include "forms/qt/qt_types.h"
 
@@ -238,7 +239,10 @@ void ForgetInterfaceOf(QObject& object) {
 
 } // namespace
 
-void InstallFormAccessibility() { QAccessible::installFactory(MakeAccessible); }
+void InstallFormAccessibility() {
+    QAccessible::installFactory(MakeAccessible);
+    QAccessible::installFactory(MakeAnnouncementAccessible);
+}
 
 void NoteMadeControl(QWidget& control) {
     QWidget& form = *control.parentWidget();

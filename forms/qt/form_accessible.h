@@ -9,9 +9,10 @@ class QWidget;
 namespace forms::qt {
 
 // Screen readers see every form's window as a frame with its title, and hear its picture as the
-// words the picture is saved with, read from the form when they ask. They read a form's controls
-// in the order the screen made them, which is also the order Tab goes round them, whichever of
-// them is drawn beneath the others.
+// words the picture is saved with, read from the form when they ask, and its announcements. They
+// read a form's controls
+// in the order the screen made them, which is also the order Tab goes round them, whichever of them
+// is drawn beneath the others.
 void InstallFormAccessibility();
 
 // The control is the next one its form made.

@@ -41,6 +41,7 @@ class PageView final : public PanelView {
             web::AskForDrawing(id);
         drawingAskedFor_ = true;
     }
+    void Announce(const Text& text) override { web::Announce(text.Utf8()); }
     void FinishDrawing(const Form& form);
 
     const int id = web::NewId();

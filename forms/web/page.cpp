@@ -25,6 +25,7 @@ EM_JS(void, jsAskForDrawing, (int form), { VerantesPage.askForDrawing(form); });
 EM_JS(void, jsDescribePicture, (int form, const char* description), {
     VerantesPage.describePicture(form, UTF8ToString(description));
 });
+EM_JS(void, jsAnnounce, (const char* text), { VerantesPage.announce(UTF8ToString(text)); });
 EM_JS(void, jsBlockInput, (bool blocked), { VerantesPage.blockInput(blocked); });
 
 EM_JS(void, jsCreateControl, (int form, int control, int kind, const char* caption, double left,
@@ -169,6 +170,7 @@ void AskForDrawing(int form) { jsAskForDrawing(form); }
 void DescribePicture(int form, const std::string& description) {
     jsDescribePicture(form, description.c_str());
 }
+void Announce(const std::string& text) { jsAnnounce(text.c_str()); }
 void RemovePanel(int form) { jsRemovePanel(form); }
 void SetPanelCursor(int form, int cursor) { jsSetPanelCursor(form, cursor); }
 

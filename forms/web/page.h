@@ -36,6 +36,8 @@ void DrawLineControls(int form, std::span<const double> lines);
 void AskForDrawing(int form);
 // What the form's picture shows, in words, for screen readers.
 void DescribePicture(int form, const std::string& description);
+// Said once by screen readers, through the page's live region; shown nowhere.
+void Announce(const std::string& text);
 void BlockInput(bool blocked);
 
 enum class ElementKind {

@@ -6,6 +6,7 @@
 #include "geometry/scene.h"
 #include "navigation/navigation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -73,6 +74,24 @@ Text ImagePointSaid(const geometry::Scene& scene) {
                 : MirrorProblem::tr("image point at %1 % of the radius, %2°"))
         .Arg(place)
         .Arg(degrees);
+}
+
+Text BunchCrossingsSaid(const geometry::Scene& scene,
+                        const std::vector<geometry::PlanePoint>& crossings) {
+    if (crossings.empty())
+        return MirrorProblem::tr("the bunch's rays do not cross");
+    const geometry::PlanePoint around = scene.imageAtInfinity
+                                            ? geometry::PlanePoint{scene.focusX, scene.focusY}
+                                            : geometry::PlanePoint{scene.imageX, scene.imageY};
+    double farthest = 0;
+    for (const geometry::PlanePoint& crossing : crossings)
+        farthest = std::max(farthest, std::hypot(crossing.x - around.x, crossing.y - around.y));
+    const Text within = forms::Format(farthest / scene.radius * 100, "0.0");
+    return (scene.imageAtInfinity
+                ? MirrorProblem::tr("the bunch's rays cross within %1 % of the radius of the focus")
+                : MirrorProblem::tr(
+                      "the bunch's rays cross within %1 % of the radius of the image point"))
+        .Arg(within);
 }
 
 void ExplainWithMirrorExplanations(forms::Form& screen) {

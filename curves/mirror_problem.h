@@ -1,6 +1,9 @@
 #pragma once
 
 #include "forms/text.h"
+#include "geometry/plane_point.h"
+
+#include <vector>
 
 namespace forms {
 class Form;
@@ -30,6 +33,11 @@ forms::Text PointFoundAt(const geometry::ReflectionPoint& point);
 // The school theory's image point, as the scene last constructed it, for example "image point at
 // 48 % of the radius, -137°", a virtual one as such, or "image at infinity".
 forms::Text ImagePointSaid(const geometry::Scene& scene);
+// Where the small-angle bunch's reflected lines cross each other, which the zoom window shows: how
+// far from the image point (the focus, with the image at infinity) the farthest crossing lies,
+// for example "the bunch's rays cross within 0.4 % of the radius of the image point".
+forms::Text BunchCrossingsSaid(const geometry::Scene& scene,
+                               const std::vector<geometry::PlanePoint>& crossings);
 
 // F1 on the screen then opens the explanations of the concave mirror.
 void ExplainWithMirrorExplanations(forms::Form& screen);

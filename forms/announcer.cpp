@@ -4,17 +4,24 @@
 
 namespace forms {
 
-Text ChangedParts(const ResultParts& heard, const ResultParts& now) {
-    Text said;
-    for (std::size_t i = 0; i < now.size(); ++i) {
-        const bool heardBefore = i < heard.size() && heard[i] == now[i];
-        if (now[i].IsEmpty() || heardBefore)
+Text JoinedParts(const ResultParts& parts) {
+    Text joined;
+    for (const Text& part : parts) {
+        if (part.IsEmpty())
             continue;
         // In the user's language: a Greek semicolon is a question mark.
-        said =
-            said.IsEmpty() ? now[i] : Translate("ResultAnnouncer", "%1; %2").Arg(said).Arg(now[i]);
+        joined =
+            joined.IsEmpty() ? part : Translate("ResultAnnouncer", "%1; %2").Arg(joined).Arg(part);
     }
-    return said;
+    return joined;
+}
+
+Text ChangedParts(const ResultParts& heard, const ResultParts& now) {
+    ResultParts changed;
+    for (std::size_t i = 0; i < now.size(); ++i)
+        if (i >= heard.size() || heard[i] != now[i])
+            changed.push_back(now[i]);
+    return JoinedParts(changed);
 }
 
 void ResultAnnouncer::Changed(const ResultParts& now) {

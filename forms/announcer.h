@@ -12,6 +12,10 @@ class Form;
 // image point); an empty part is one the picture does not show.
 using ResultParts = std::vector<Text>;
 
+// The parts that are shown, in order, joined into one text as a listener hears them, and as a
+// picture's caption carries them.
+Text JoinedParts(const ResultParts& parts);
+
 // The parts of the new result that are shown and differ from those heard before, joined into one
 // short text; empty when nothing a listener heard has changed.
 Text ChangedParts(const ResultParts& heard, const ResultParts& now);

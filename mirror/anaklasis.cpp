@@ -110,9 +110,13 @@ void Anaklasis::paristano() {
     DrawAngleDiagramAndLegend(parastasi(), etiketa());
 }
 
+// With the school theory shown, its image point, and with the bunch, where its rays cross.
 forms::Text Anaklasis::PictureCaption() const {
-    return curves::MirrorCaption(protosimio->Value(), Allagigonias->Value(), DEYTEROSIMIO->Value(),
-                                 geometry::TheScene());
+    const geometry::Scene& scene = geometry::TheScene();
+    return forms::JoinedParts({curves::MirrorCaption(protosimio->Value(), Allagigonias->Value(),
+                                                     DEYTEROSIMIO->Value(), scene),
+                               Check1->Value() == 1 ? curves::ImagePointSaid(scene) : forms::Text(),
+                               bunchCrossings_});
 }
 
 void Anaklasis::PlaceAandBFromScrollBars() const {
@@ -168,12 +172,15 @@ void Anaklasis::showZoomWindow(double psi, bool imageIsFinite) {
     zoom.ShowAround(square, s.radius, s.zoomDivisor);
     const double delta = BunchAngle(deltagonia->Value());
     Label5->SetCaption(tr("angle= ") + Format(delta * 180 / std::numbers::pi, "0.00"));
-    DrawSmallAngleBunch(*this, zoom, s, square, psi, delta);
+    bunchCrossings_ =
+        curves::BunchCrossingsSaid(s, DrawSmallAngleBunch(*this, zoom, s, square, psi, delta));
+    zoom.SayCrossings(bunchCrossings_);
     if (imageIsFinite)
         DrawZoomedImage(zoom, s, square, zoom.CentreControlPlaces());
 }
 
 void Anaklasis::hideZoomWindow() {
+    bunchCrossings_ = {};
     Tomes& zoom = tomes();
     zoom.Hide();
     zoom.SetVisible(false);

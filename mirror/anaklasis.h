@@ -83,6 +83,8 @@ class Anaklasis : public forms::Form {
     void hideZoomWindow();
 
     forms::ResultAnnouncer heard_{*this};
+    // Where the bunch's rays cross, in words, while the zoom window shows them.
+    forms::Text bunchCrossings_;
 };
 
 Anaklasis& anaklasis();

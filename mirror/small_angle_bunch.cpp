@@ -66,8 +66,9 @@ void DrawZoomedImage(forms::Canvas& zoom, const Scene& s, const ZoomSquare& squa
 
 double BunchAngle(int deltagonia) { return std::numbers::pi / (4 * deltagonia); }
 
-void DrawSmallAngleBunch(forms::Canvas& mirror, forms::Canvas& zoom, const Scene& s,
-                         const ZoomSquare& square, double psi, double delta) {
+std::vector<geometry::PlanePoint> DrawSmallAngleBunch(forms::Canvas& mirror, forms::Canvas& zoom,
+                                                      const Scene& s, const ZoomSquare& square,
+                                                      double psi, double delta) {
     // The zoom window keeps its pen from one redraw to the next, and the crossing circles are
     // drawn with it: thin after the rays of a real image or of one at infinity, 4 wide after
     // the words of a virtual image (DrawZoomedImage).
@@ -79,6 +80,7 @@ void DrawSmallAngleBunch(forms::Canvas& mirror, forms::Canvas& zoom, const Scene
         rays.push_back(TraceBunchRay(on, s.ax, s.ay, 0, 0, s.radius, psi, k * delta / 2));
 
     const double circleRadius = static_cast<float>(zoom.ScaleWidth() / 100);
+    std::vector<geometry::PlanePoint> crossings;
     for (std::size_t j = 0; j < rays.size(); ++j)
         for (std::size_t i = j + 1; i < rays.size(); ++i) {
             const auto crossing = geometry::Crossing(rays[j], rays[i]);
@@ -87,7 +89,9 @@ void DrawSmallAngleBunch(forms::Canvas& mirror, forms::Canvas& zoom, const Scene
             zoom.Circle(crossing->x, crossing->y, circleRadius);
             const forms::PenInUse large = mirror.UsePen({.width = 3});
             mirror.Spot(crossing->x, crossing->y, RGB(0, 255, 0));
+            crossings.push_back(*crossing);
         }
+    return crossings;
 }
 
 ReflectedRay TraceBunchRay(const BunchCanvases& on, double ax, double ay, double cx, double cy,

@@ -30,9 +30,11 @@ double BunchAngle(int deltagonia);
 
 // Five rays from A, delta apart, that meet the mirror near the pole of the optical axis whose
 // pole lies in the direction psi (radians), on the mirror screen and across the zoom window's
-// square, with the crossings of their reflected lines.
-void DrawSmallAngleBunch(forms::Canvas& mirror, forms::Canvas& zoom, const geometry::Scene& s,
-                         const geometry::ZoomSquare& square, double psi, double delta);
+// square, with the crossings of their reflected lines, which it gives back.
+std::vector<geometry::PlanePoint> DrawSmallAngleBunch(forms::Canvas& mirror, forms::Canvas& zoom,
+                                                      const geometry::Scene& s,
+                                                      const geometry::ZoomSquare& square,
+                                                      double psi, double delta);
 
 // In the zoom window, the finite image point, or the words that it is imaginary, printed clear
 // of the window's controls at the pixel places given.

@@ -1,6 +1,7 @@
 #include "mirror/tomes.h"
 
 #include "curves/mirror_problem.h"
+#include "forms/announcer.h"
 #include "forms/controls.h"
 #include "forms/format.h"
 #include "forms/lazy_screen.h"
@@ -49,7 +50,9 @@ void Tomes::AttachHandlers() {
     ycenter->OnChange([this] { ycenter_Change(); });
 }
 
-forms::Text Tomes::PictureCaption() const { return curves::SceneCaption(); }
+forms::Text Tomes::PictureCaption() const {
+    return forms::JoinedParts({curves::SceneCaption(), crossings_});
+}
 
 void Tomes::OnZoomChange(std::function<void()> redraw) { zoomChanged = std::move(redraw); }
 

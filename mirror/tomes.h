@@ -29,6 +29,8 @@ class Tomes : public forms::Form {
     void ShowAround(const geometry::ZoomSquare& square, double r, double divisor);
     // The places of the controls at the left, in pixels, that texts keep clear of.
     std::vector<forms::PixelBox> CentreControlPlaces() const;
+    // Where the bunch's rays cross, in words, which the picture's caption adds to the problem's.
+    void SayCrossings(const forms::Text& crossings) { crossings_ = crossings; }
 
     forms::ScrollBar* zoumerno; // zoom
     forms::ScrollBar* xcenter;  // centre x
@@ -41,6 +43,8 @@ class Tomes : public forms::Form {
     void zoumerno_Change();
     void xcenter_Change();
     void ycenter_Change();
+
+    forms::Text crossings_;
 };
 
 Tomes& tomes();

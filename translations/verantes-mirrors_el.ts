@@ -392,6 +392,18 @@
         <source>image point at %1 % of the radius, %2°</source>
         <translation>είδωλο στο %1 % της ακτίνας, %2°</translation>
     </message>
+    <message>
+        <source>the bunch&apos;s rays do not cross</source>
+        <translation>οι ακτίνες της δέσμης δεν τέμνονται</translation>
+    </message>
+    <message>
+        <source>the bunch&apos;s rays cross within %1 % of the radius of the focus</source>
+        <translation>οι ακτίνες της δέσμης τέμνονται σε απόσταση έως %1 % της ακτίνας από την εστία</translation>
+    </message>
+    <message>
+        <source>the bunch&apos;s rays cross within %1 % of the radius of the image point</source>
+        <translation>οι ακτίνες της δέσμης τέμνονται σε απόσταση έως %1 % της ακτίνας από το είδωλο</translation>
+    </message>
 </context>
 <context>
     <name>PictureDialogs</name>

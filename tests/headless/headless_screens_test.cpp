@@ -10,6 +10,7 @@
 #include "geometry/scene.h"
 #include "introduction/eisagogiki.h"
 #include "mirror/anaklasis.h"
+#include "mirror/tomes.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,18 @@ TEST_P(HeadlessScreen, OpensAndDrawsItsPictureAsOnTheDesktop) {
 
 const char* const kStartCaption =
     "A at 70 % of the radius, 135°; B at 50 %; 2 reflection points: P1 at -103.4°, P2 at 127.3°";
+// The school theory's image point and the bunch's crossings in the zoom window, at the start
+// values, are said with the picture.
+const char* const kImagePoint = "image point at 31 % of the radius, -45°";
+const char* const kCrossings =
+    "the bunch's rays cross within 5.3 % of the radius of the image point";
+
+void OpenSchoolTheoryWithTheBunch() {
+    eisagogiki().Command1->Click();
+    simianaklasis().Command2->Click();
+    anaklasis().Check1->SetValue(1);
+    anaklasis().Check2->SetValue(1);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     BothProblems, HeadlessScreen,
@@ -69,6 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
                                   simianaklasis().Command2->Click();
                               },
                               []() -> forms::Form& { return anaklasis(); }, kStartCaption},
+                      Opening{"SchoolTheoryWithTheBunch", OpenSchoolTheoryWithTheBunch,
+                              []() -> forms::Form& { return anaklasis(); },
+                              kStartCaption + std::string("; ") + kImagePoint + "; " + kCrossings},
+                      Opening{"ZoomWindow", OpenSchoolTheoryWithTheBunch,
+                              []() -> forms::Form& { return tomes(); },
+                              kStartCaption + std::string("; ") + kCrossings},
                       Opening{"CompositeMirror", [] { eisagogiki().katoptra->Click(); },
                               []() -> forms::Form& { return prosegisisferas(); },
                               "Initial angle 73°, mirror angle 10°: 1 of 1 mirrors built; D at 171 "

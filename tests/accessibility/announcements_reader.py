@@ -10,6 +10,8 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from reader import descendant, frame, program
+
 heard = []
 # Events whose source could not be read: a failure then says why nothing was heard.
 unread = []
@@ -58,26 +60,6 @@ def running_caption():
         if caption is not None:
             return caption.name
     return None
-
-
-def program():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and "verantes" in (app.name or "").lower():
-            return app
-    return None
-
-
-def frame(caption):
-    app = program()
-    for window in app or []:
-        if window.getRole() == pyatspi.ROLE_FRAME and window.name == caption:
-            if window.getState().contains(pyatspi.STATE_SHOWING):
-                return window
-    return None
-
-
-def descendant(root, role, name):
-    return pyatspi.findDescendant(root, lambda node: node.getRole() == role and node.name == name)
 
 
 def open_screen(window, button, caption):

@@ -7,9 +7,10 @@ import json
 import os
 import subprocess
 import sys
-import time
 
 import pyatspi
+
+from reader import descendant, frame, wait_for
 
 TABLE = json.load(open(os.path.join(os.path.dirname(__file__), "controls_table.json")))
 ROLES = {
@@ -22,36 +23,6 @@ ROLES = {
     # AT-SPI has no role of its own for a group of controls; toolkits give them the panel's.
     "group": pyatspi.ROLE_PANEL,
 }
-
-
-def wait_for(what, find, seconds=20):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        found = find()
-        if found is not None and found is not False:
-            return found
-        time.sleep(0.2)
-    sys.exit(f"not so within {seconds} s: {what}")
-
-
-def program():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and "verantes" in (app.name or "").lower():
-            return app
-    return None
-
-
-def frame(caption):
-    app = program()
-    for window in app or []:
-        if window.getRole() == pyatspi.ROLE_FRAME and window.name == caption:
-            if window.getState().contains(pyatspi.STATE_SHOWING):
-                return window
-    return None
-
-
-def descendant(root, role, name):
-    return pyatspi.findDescendant(root, lambda node: node.getRole() == role and node.name == name)
 
 
 def act(window, role, name):

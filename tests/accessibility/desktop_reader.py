@@ -3,44 +3,13 @@ what their pictures show, and scroll bars that say their values with units, foll
 Activates buttons as a reader's user does, through their actions."""
 import subprocess
 import sys
-import time
 
 import pyatspi
 
+from reader import descendant, frame, wait_for
+
 START = ("A at 70 % of the radius, 135°; B at 50 %; "
          "2 reflection points: P1 at -103.4°, P2 at 127.3°")
-
-
-def wait_for(what, find, seconds=20):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.2)
-    sys.exit(f"not found in {seconds} s: {what}")
-
-
-def program():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and "verantes" in (app.name or "").lower():
-            return app
-    return None
-
-
-def frame(caption):
-    app = program()
-    if app is None:
-        return None
-    for window in app:
-        if window.getRole() == pyatspi.ROLE_FRAME and window.name == caption:
-            if window.getState().contains(pyatspi.STATE_SHOWING):
-                return window
-    return None
-
-
-def descendant(root, role, name):
-    return pyatspi.findDescendant(root, lambda node: node.getRole() == role and node.name == name)
 
 
 def press(window, caption):

@@ -104,6 +104,8 @@ class Raster {
     void thinLine(const Segment& line, const Pattern& pattern, bool roundEnds);
     void wideLine(const Segment& line, double width, bool roundEnds, const Pattern& pattern);
     void capsule(Point2 from, Point2 to, double halfWidth, bool roundEnds);
+    void disc(Point2 centre, double halfWidth);
+    void fillRow(int row, int left, int right);
     void set(int x, int y) {
         if (rows_.Holds(x, y))
             rows_.top[y * rows_.stride + x] = colour_;
@@ -278,12 +280,38 @@ void Raster::wideLine(const Segment& line, double width, bool roundEnds, const P
         return Point2{line.from.x + t * (line.to.x - line.from.x),
                       line.from.y + t * (line.to.y - line.from.y)};
     };
+    // The projector's dots are pieces so short that each is as good as a disc: thousands of them
+    // on a dotted ray, each drawn much quicker as one.
+    constexpr double kDotLength = 0.1;
     double along = 0;
     for (std::size_t k = 0; along < length; ++k) {
         const double piece = pattern.lengths[k % pattern.count];
-        if (k % 2 == 0)
+        if (k % 2 == 0 && roundEnds && piece < kDotLength)
+            disc(at(std::min(along + piece / 2, length)), width / 2);
+        else if (k % 2 == 0)
             capsule(at(along), at(std::min(along + piece, length)), width / 2, roundEnds);
         along += piece;
+    }
+}
+
+void Raster::disc(Point2 centre, double halfWidth) {
+    const int top = std::max(0, FirstCentreFrom(centre.y - halfWidth));
+    const int bottom = std::min(rows_.height, FirstCentreFrom(centre.y + halfWidth));
+    for (int row = top; row < bottom; ++row) {
+        const double up = row + 0.5 - centre.y, h2 = halfWidth * halfWidth - up * up;
+        if (h2 < 0)
+            continue;
+        const double half = std::sqrt(h2);
+        fillRow(row, FirstCentreFrom(centre.x - half), FirstCentreFrom(centre.x + half));
+    }
+}
+
+void Raster::fillRow(int row, int left, int right) {
+    left = std::max(rows_.firstColumn, left);
+    right = std::min(rows_.endColumn, right);
+    if (left < right) {
+        std::uint32_t* const start = rows_.top + row * rows_.stride;
+        std::fill(start + left, start + right, colour_);
     }
 }
 
@@ -315,14 +343,8 @@ void Raster::capsule(Point2 from, Point2 to, double halfWidth, bool roundEnds) {
             band = along.Solve(ry).Meet(across.Solve(ry)).Shifted(from.x);
         if (roundEnds)
             band = band.Join(disc(from, y)).Join(disc(to, y));
-        if (band.Empty())
-            continue;
-        const int left = std::max(rows_.firstColumn, FirstCentreFrom(band.low));
-        const int right = std::min(rows_.endColumn, FirstCentreFrom(band.high));
-        if (left < right) {
-            std::uint32_t* const start = rows_.top + row * rows_.stride;
-            std::fill(start + left, start + right, colour_);
-        }
+        if (!band.Empty())
+            fillRow(row, FirstCentreFrom(band.low), FirstCentreFrom(band.high));
     }
 }
 

@@ -167,15 +167,21 @@ def animate(mirror):
     del heard[:]
 
 
+def arrive(window, caption):
+    """The screen just opened takes the keyboard and says nothing: its description holds the
+    result."""
+    give_keyboard(caption)
+    settled(first_bar(window))
+    if heard:
+        sys.exit(f"{caption} opened saying {heard!r}")
+
+
 def main():
     introduction = pump_until("the introduction", lambda: frame("INTRODUCTION"))
     listen()
     curves = open_screen(introduction, "How many points", "CURVES FOR THE ANGLES")
     mirror = open_screen(curves, "Total number of point", "CONCAVE MIRROR")
-    give_keyboard("CONCAVE MIRROR")
-    settled(first_bar(mirror))
-    if heard:
-        sys.exit(f"the concave mirror opened saying {heard!r}")
+    arrive(mirror, "CONCAVE MIRROR")
     animate(mirror)
     for row in CONCAVE_MIRROR:
         step(mirror, row)
@@ -184,10 +190,7 @@ def main():
     curves = pump_until("the curves", lambda: frame("CURVES FOR THE ANGLES"))
     introduction = open_screen(curves, "BACK", "INTRODUCTION")
     composite = open_screen(introduction, "Composite Spherical Mirror", "Verantes's Algorithm")
-    give_keyboard("Verantes's Algorithm")
-    settled(first_bar(composite))
-    if heard:
-        sys.exit(f"the composite screen opened saying {heard!r}")
+    arrive(composite, "Verantes's Algorithm")
     for row in COMPOSITE:
         step(composite, row)
     print("the screen reader hears each change once, and the animation as it runs")

@@ -9,7 +9,21 @@ readonly SKIPPED=77
 
 if [ "${1:-}" = "--inside" ]; then
     shift
+    # A checkout under /tmp stays reachable at its place: the folder of it that lies right under
+    # /tmp is bound again into the private /tmp.
+    checkout=""
+    case "$(realpath "$1")" in
+        /tmp/*/*)
+            checkout="$(realpath "$1" | cut -d/ -f1-3)"
+            mkdir -p /run/outer-tmp
+            mount --bind /tmp /run/outer-tmp
+            ;;
+    esac
     mount -t tmpfs -o mode=1777 tmpfs /tmp
+    if [ -n "$checkout" ]; then
+        mkdir -p "$checkout"
+        mount --bind "/run/outer-tmp/${checkout#/tmp/}" "$checkout"
+    fi
     mkdir -m 1777 /tmp/.X11-unix
     export XDG_RUNTIME_DIR=/tmp/runtime
     mkdir -m 700 "$XDG_RUNTIME_DIR"

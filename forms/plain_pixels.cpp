@@ -106,6 +106,7 @@ class Raster {
     void capsule(Point2 from, Point2 to, double halfWidth, bool roundEnds);
     void disc(Point2 centre, double halfWidth);
     void fillRow(int row, int left, int right);
+    Span rowsMeetingColumns(Point2 from, Point2 to, double halfWidth) const;
     void set(int x, int y) {
         if (rows_.Holds(x, y))
             rows_.top[y * rows_.stride + x] = colour_;
@@ -295,8 +296,11 @@ void Raster::wideLine(const Segment& line, double width, bool roundEnds, const P
 }
 
 void Raster::disc(Point2 centre, double halfWidth) {
-    const int top = std::max(0, FirstCentreFrom(centre.y - halfWidth));
-    const int bottom = std::min(rows_.height, FirstCentreFrom(centre.y + halfWidth));
+    const Span rowsMet = rowsMeetingColumns(centre, centre, halfWidth);
+    if (rowsMet.Empty())
+        return;
+    const int top = std::max(0, FirstCentreFrom(rowsMet.low));
+    const int bottom = std::min(rows_.height, FirstCentreFrom(rowsMet.high));
     for (int row = top; row < bottom; ++row) {
         const double up = row + 0.5 - centre.y, h2 = halfWidth * halfWidth - up * up;
         if (h2 < 0)
@@ -304,6 +308,21 @@ void Raster::disc(Point2 centre, double halfWidth) {
         const double half = std::sqrt(h2);
         fillRow(row, FirstCentreFrom(centre.x - half), FirstCentreFrom(centre.x + half));
     }
+}
+
+// The heights at which a capsule may reach the columns drawn into: those of the part of its
+// segment over these columns, widened by its half width. Two threads each drawing their own band
+// of columns then do not both walk every row of every line.
+Span Raster::rowsMeetingColumns(Point2 from, Point2 to, double halfWidth) const {
+    const double reach = halfWidth + 1;
+    const Span columns{rows_.firstColumn - reach, rows_.endColumn + reach};
+    const double dx = to.x - from.x, dy = to.y - from.y;
+    const Span part =
+        Linear(dx, 0, columns.low - from.x, columns.high - from.x).Solve(0).Meet({0, 1});
+    if (part.Empty())
+        return {};
+    const double y1 = from.y + part.low * dy, y2 = from.y + part.high * dy;
+    return {std::min(y1, y2) - halfWidth, std::max(y1, y2) + halfWidth};
 }
 
 void Raster::fillRow(int row, int left, int right) {
@@ -327,8 +346,11 @@ void Raster::capsule(Point2 from, Point2 to, double halfWidth, bool roundEnds) {
     // with X ux + ry uy in [0, length] along the segment and ry ux - X uy in [-halfWidth,
     // halfWidth] across it: each an interval of X whose ends move by a fixed amount a row.
     const Linear along{ux, uy, 0, length}, across{-uy, ux, -halfWidth, halfWidth};
-    const int top = std::max(0, FirstCentreFrom(std::min(from.y, to.y) - halfWidth));
-    const int bottom = std::min(rows_.height, FirstCentreFrom(std::max(from.y, to.y) + halfWidth));
+    const Span rowsMet = rowsMeetingColumns(from, to, halfWidth);
+    if (rowsMet.Empty())
+        return;
+    const int top = std::max(0, FirstCentreFrom(rowsMet.low));
+    const int bottom = std::min(rows_.height, FirstCentreFrom(rowsMet.high));
     const auto disc = [&](Point2 centre, double y) {
         const double h2 = halfWidth * halfWidth - (y - centre.y) * (y - centre.y);
         if (h2 < 0)

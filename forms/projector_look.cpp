@@ -62,15 +62,22 @@ FineColor scaled(const FineColor& c, double factor) {
     return {channel(c.red), channel(c.green), channel(c.blue)};
 }
 
+// The lightest of the shades in steps of 1/256 that has the contrast. A darker shade never has
+// less, so the steps are halved rather than walked: the darkening is worked out for every colour
+// of a picture as it is drawn.
 Color darkened(Color designed) {
     const FineColor white = fine(kWhite);
     const FineColor start = fine(designed);
-    double factor = 1;
-    FineColor shade = start;
-    while (contrast(shade, white) < kDarkenedContrastOnWhite && factor > 0) {
-        factor -= 1.0 / 256;
-        shade = scaled(start, factor);
+    const auto shadeAt = [&](int step) { return scaled(start, 1 - step / 256.0); };
+    const auto enough = [&](int step) {
+        return contrast(shadeAt(step), white) >= kDarkenedContrastOnWhite;
+    };
+    int tooLight = -1, darkEnough = 256; // black has every contrast there is on white
+    while (darkEnough - tooLight > 1) {
+        const int middle = (tooLight + darkEnough) / 2;
+        (enough(middle) ? darkEnough : tooLight) = middle;
     }
+    const FineColor shade = shadeAt(darkEnough);
     return RGB(coarse(shade.red), coarse(shade.green), coarse(shade.blue));
 }
 

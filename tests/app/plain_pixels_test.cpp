@@ -75,16 +75,35 @@ QImage ByThePainter(const Marks& marks) {
     return image;
 }
 
-QImage InPlainPixels(const Marks& marks) {
-    QImage image(200, 100, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    const forms::PixelRows rows{reinterpret_cast<std::uint32_t*>(image.bits()),
-                                image.bytesPerLine() / 4, image.width(), image.height()};
+void DrawInPlainPixels(const Marks& marks, const forms::PixelRows& rows) {
     const forms::Color blue = forms::RGB(0, 0, 255);
     forms::DrawPlainLines(rows, Fan(), {blue, marks.width, marks.style, marks.projector}, 1,
                           qRgb(0, 0, 255));
     for (const Point2& dot : Dots())
         forms::DrawPlainDot(rows, dot, marks.width, 1, qRgb(0, 0, 255));
+}
+
+forms::PixelRows RowsOf(QImage& image) {
+    return {reinterpret_cast<std::uint32_t*>(image.bits()), image.bytesPerLine() / 4, image.width(),
+            image.height()};
+}
+
+QImage InPlainPixels(const Marks& marks) {
+    QImage image(200, 100, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    DrawInPlainPixels(marks, RowsOf(image));
+    return image;
+}
+
+// Two threads draw the same lines side by side, each into its own columns.
+QImage InTwoBands(const Marks& marks, int split) {
+    QImage image(200, 100, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    forms::PixelRows left = RowsOf(image), right = left;
+    left.endColumn = split;
+    right.firstColumn = split;
+    DrawInPlainPixels(marks, left);
+    DrawInPlainPixels(marks, right);
     return image;
 }
 
@@ -100,6 +119,12 @@ class PlainPixelsTest : public ::testing::TestWithParam<Marks> {};
 
 TEST_P(PlainPixelsTest, AreThePixelsThePainterDraws) {
     EXPECT_LE(PixelsApart(ByThePainter(GetParam()), InPlainPixels(GetParam())), GetParam().apart);
+}
+
+TEST_P(PlainPixelsTest, InTwoBandsOfColumnsAreThePixelsOfTheWholePicture) {
+    const QImage whole = InPlainPixels(GetParam());
+    for (const int split : {1, 57, 100, 101, 143, 199})
+        EXPECT_EQ(PixelsApart(whole, InTwoBands(GetParam(), split)), 0) << "split at " << split;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPen, PlainPixelsTest,

@@ -7,6 +7,7 @@
 #include "forms/qt/raster_target.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -118,10 +119,7 @@ class ImagePixels final : public CanvasPixels {
     void Clear(Color background, PixelSize client, double pixelRatio) override {
         raster_.Clear(background, ToQt(client), pixelRatio);
     }
-    TextSize MeasureText(const Font& designed, double growth, const Text& text) const override {
-        const QFontMetricsF metrics = metricsOf(FontInLook(designed, growth));
-        return {metrics.horizontalAdvance(ToQt(text)), metrics.height()};
-    }
+    TextSize MeasureText(const Font& designed, double growth, const Text& text) const override;
     std::shared_ptr<const Saved> Save() override;
     void Restore(const Saved& saved) override;
 
@@ -172,7 +170,27 @@ class ImagePixels final : public CanvasPixels {
     };
     RasterTarget raster_;
     mutable std::optional<std::pair<PenKey, QPen>> lastPen_;
+    mutable QHash<QString, TextSize> measured_;
 };
+
+// A redraw places the same captions and legends again, each tried at a few sizes until it fits,
+// and shaping a text to measure it is a good part of a redraw: sizes once measured are kept.
+TextSize ImagePixels::MeasureText(const Font& designed, double growth, const Text& text) const {
+    constexpr qsizetype kMostKept = 4096;
+    const QFont font = FontInLook(designed, growth);
+    const QImage& device = raster_.ScreenAsIs();
+    const QString key = QStringLiteral("%1|%2|%3|")
+                            .arg(font.key())
+                            .arg(device.logicalDpiX())
+                            .arg(device.logicalDpiY()) +
+                        ToQt(text);
+    if (const auto known = measured_.constFind(key); known != measured_.cend())
+        return *known;
+    if (measured_.size() >= kMostKept)
+        measured_.clear();
+    const QFontMetricsF metrics = metricsOf(font);
+    return measured_[key] = {metrics.horizontalAdvance(ToQt(text)), metrics.height()};
+}
 
 struct SavedImages final : CanvasPixels::Saved {
     QImage shown, retained;

@@ -1,6 +1,7 @@
 #include "forms/plain_pixels.h"
 
 #include "forms/canvas.h"
+#include "forms/projector_dots.h"
 
 #include <algorithm>
 #include <array>
@@ -64,7 +65,7 @@ struct Pattern {
 // round and spaced by the width.
 Pattern PatternOf(const LinePen& pen, double width) {
     if (pen.style == Dot && pen.projector)
-        return {{0.01 * width, 2.5 * width}, 2};
+        return {{kProjectorDotLength * width, kProjectorDotGap * width}, 2};
     static constexpr std::array<Pattern, 4> kDesigned{
         {{}, {{4, 2}, 2}, {{1, 2}, 2}, {{4, 2, 1, 2}, 4}}};
     if (pen.style <= Solid || pen.style > DashDot)

@@ -3,6 +3,7 @@
 #include "forms/canvas.h"
 #include "forms/canvas_pixels.h"
 #include "forms/line_control.h"
+#include "forms/projector_dots.h"
 #include "forms/qt/qt_types.h"
 #include "forms/qt/raster_target.h"
 
@@ -52,7 +53,7 @@ QPen MakePen(const LinePen& pen, bool smooth) {
     // The projector's dots are round, their gaps a little wider than they are.
     if (style == Qt::DotLine && pen.projector) {
         linePen.setCapStyle(Qt::RoundCap);
-        linePen.setDashPattern({0.01, 2.5});
+        linePen.setDashPattern({kProjectorDotLength, kProjectorDotGap});
     }
     return linePen;
 }
@@ -155,6 +156,8 @@ class ImagePixels final : public CanvasPixels {
         raster_.Fit(ToQt(target.client), target.pixelRatio);
         return raster_.Prepare(target.autoRedraw, target.shown);
     }
+    void addProjectorDots(std::span<const Segment> lines, const LinePen& pen,
+                          const PixelTarget& target);
     void add(Painting painting, const PixelTarget& target) {
         if (ready(target))
             raster_.Add(std::move(painting), target.smooth, target.autoRedraw);
@@ -214,9 +217,21 @@ void ImagePixels::DrawLines(std::span<const Segment> lines, const LinePen& pen,
         return;
     if (!target.smooth)
         return raster_.AddPlainLines(lines, pen, target.autoRedraw);
+    if (pen.projector && pen.style == Dot)
+        return addProjectorDots(lines, pen, target);
     const QPen& linePen = PenOf(pen, target.smooth);
     for (const Segment& line : lines)
         raster_.AddLine(ToQtLine(line), linePen, target.smooth, target.autoRedraw);
+}
+
+// The painter strokes each of the projector's dots through its dash stroker, a long line taking a
+// millisecond; drawn as points of the same width, they cost a tenth of that.
+void ImagePixels::addProjectorDots(std::span<const Segment> lines, const LinePen& pen,
+                                   const PixelTarget& target) {
+    const QPen dotPen = DotPen(pen.color, pen.width);
+    for (const Segment& line : lines)
+        for (const Point2& centre : ProjectorDotsAlong(line, pen.width))
+            raster_.AddPoint(ToQt(centre), dotPen, target.smooth, target.autoRedraw);
 }
 
 void ImagePixels::DrawDot(Point2 at, Color color, int width, const PixelTarget& target) {

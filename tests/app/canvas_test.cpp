@@ -218,6 +218,41 @@ TEST_F(CanvasTest, RecorderKeepsUserCoordinatesColourAndPen) {
     EXPECT_EQ(recording[3].kind, DrawOp::Kind::Cls);
 }
 
+// The projector draws a smooth dotted line as its dots, not through the painter's dash stroker:
+// they must fall where the stroker puts them, one pen width across.
+TEST_F(CanvasTest, ProjectorDotsAreWhereThePaintersDottedLinePutsThem) {
+    forms::SetProjectorLook(true);
+    form.DrawStyle = forms::Dot;
+    const std::vector<forms::Segment> lines{{{-9.37, 4.1}, {8.6, -3.3}},
+                                            {{-2.05, -4.6}, {-1.5, 4.4}}};
+    for (const forms::Segment& line : lines)
+        form.Line(line.from.x, line.from.y, line.to.x, line.to.y, kBlue);
+    QImage stroked(image().size(), QImage::Format_ARGB32_Premultiplied);
+    stroked.fill(Qt::white);
+    QPainter painter(&stroked);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen(Qt::blue, 3, Qt::CustomDashLine, Qt::RoundCap, Qt::RoundJoin);
+    pen.setDashPattern({0.01, 2.5});
+    painter.setPen(pen);
+    for (const forms::Segment& line : lines)
+        painter.drawLine(forms::ToQt(form.ToPixel(line.from.x, line.from.y)),
+                         forms::ToQt(form.ToPixel(line.to.x, line.to.y)));
+    painter.end();
+    const QImage dotted = image().copy(); // drawn once the picture is read, in the look then
+    forms::SetProjectorLook(false);
+    const auto inked = [](const QImage& picture, int x, int y) {
+        return ShareOf(picture.pixelColor(x, y), Qt::blue) > 0.5;
+    };
+    int drawn = 0, apart = 0;
+    for (int y = 0; y < stroked.height(); ++y)
+        for (int x = 0; x < stroked.width(); ++x) {
+            drawn += inked(stroked, x, y);
+            apart += inked(stroked, x, y) != inked(dotted, x, y);
+        }
+    EXPECT_GT(drawn, 100);
+    EXPECT_LE(apart, drawn / 20) << "of " << drawn << " pixels inked";
+}
+
 // A pentagon with two corners off the picture, so that some sides are cut and one is not drawn.
 const std::vector<forms::Point2> kPentagon{{-8, -4}, {15, -2}, {12, 9}, {0, 4}, {-9, 3}, {-8, -4}};
 

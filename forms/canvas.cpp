@@ -256,9 +256,11 @@ void Canvas::record(const Mark& mark) {
     }
 }
 
-std::optional<Segment> Canvas::clippedPixels(double x1, double y1, double x2, double y2,
-                                             int width) const {
-    const auto clipped = ClipSegment({{x1, y1}, {x2, y2}}, visibleWindow(width + 2.0));
+// The window a line of the given width may show through: a polyline's sides all share it.
+Window Canvas::lineWindow(int width) const { return visibleWindow(width + 2.0); }
+
+std::optional<Segment> Canvas::clippedPixels(Point2 from, Point2 to, const Window& visible) const {
+    const auto clipped = ClipSegment({from, to}, visible);
     if (!clipped)
         return std::nullopt;
     return Segment{ToPixel(clipped->from.x, clipped->from.y),
@@ -313,7 +315,7 @@ void Canvas::Line(double x1, double y1, double x2, double y2, Color color, Pen p
 void Canvas::drawLine(const Mark& mark) {
     const DrawOp& op = mark.op;
     const LinePen linePen = pen(mark);
-    const auto pixels = clippedPixels(op.x1, op.y1, op.x2, op.y2, linePen.width);
+    const auto pixels = clippedPixels({op.x1, op.y1}, {op.x2, op.y2}, lineWindow(linePen.width));
     const std::span<const Segment> lines =
         pixels ? std::span<const Segment>(&*pixels, 1) : std::span<const Segment>();
     drawPixels([&](PixelDrawing& to) { to.DrawLines(lines, linePen, target()); });
@@ -322,9 +324,9 @@ void Canvas::drawLine(const Mark& mark) {
 void Canvas::drawPolyline(const Mark& mark) {
     const LinePen linePen = pen(mark);
     polylinePixels_.clear();
+    const Window visible = lineWindow(linePen.width);
     for (std::size_t k = 1; k < mark.corners.size(); ++k) {
-        const Point2 from = mark.corners[k - 1], to = mark.corners[k];
-        if (const auto pixels = clippedPixels(from.x, from.y, to.x, to.y, linePen.width))
+        if (const auto pixels = clippedPixels(mark.corners[k - 1], mark.corners[k], visible))
             polylinePixels_.push_back(*pixels);
     }
     drawPixels([&](PixelDrawing& to) { to.DrawLines(polylinePixels_, linePen, target()); });

@@ -200,8 +200,8 @@ class Canvas {
     PixelTarget target() const;
     template <class Draw> void drawPixels(const Draw& draw);
     void record(const Mark& mark);
-    std::optional<Segment> clippedPixels(double x1, double y1, double x2, double y2,
-                                         int width) const;
+    Window lineWindow(int width) const;
+    std::optional<Segment> clippedPixels(Point2 from, Point2 to, const Window& visible) const;
 
     std::optional<UserScale> userScale_;
     Color backColor_ = kWhite;

@@ -50,8 +50,6 @@ void CurvesBack() {
 }
 
 void MirrorBack() {
-    etiketa().Cls();
-    simianaklasis().Cls();
     SetUpAngleCurves();
     anaklasis().Hide();
     simianaklasis().Show();

@@ -136,6 +136,9 @@ void ShowAngleCurves() {
     Etiketa& legend = etiketa();
     LayOutLegendWindow(legend, curves, diagram);
     SampleAngleCurves(scene);
+    // Drawn afresh, also over the curves of an earlier visit: smoothed edges drawn twice darken.
+    curves.Cls();
+    legend.Cls();
     DrawAngleCurves(curves, scene, curves.ButtonRow());
     DrawAngleCurvesLegend(legend);
     SetTracingLines(diagram, scene, curves.Width());

@@ -3,6 +3,7 @@
 #include "forms/animation.h"
 #include "forms/frame_clock.h"
 #include "forms/message_box.h"
+#include "forms/qt/canvas_pixels.h"
 #include "forms/screen_metrics.h"
 #include "geometry/scene.h"
 #include "tests/support/recording.h"
@@ -106,6 +107,18 @@ TEST(CurvesScreen, BackHidesTheDrawingWindowAndTheLegend) {
     EXPECT_FALSE(parastasi().Visible());
     EXPECT_FALSE(etiketa().Visible());
     EXPECT_TRUE(eisagogiki().Visible());
+}
+
+// Coming back to the curves draws them afresh: drawn again over the first drawing, their smoothed
+// edges would darken and every later redraw would draw them twice.
+TEST(CurvesScreen, ComingBackShowsTheCurvesAndLegendAsTheFirstTime) {
+    OpenCurvesWithStartValues();
+    const QImage curves = forms::qt::ScreenImage(simianaklasis()).copy();
+    const QImage legend = forms::qt::ScreenImage(etiketa()).copy();
+    simianaklasis().Command3->Click();
+    eisagogiki().Command1->Click();
+    EXPECT_EQ(forms::qt::ScreenImage(simianaklasis()), curves);
+    EXPECT_EQ(forms::qt::ScreenImage(etiketa()), legend);
 }
 
 TEST(CurvesScreenDeathTest, EndEndsTheProgram) {

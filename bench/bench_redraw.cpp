@@ -78,6 +78,23 @@ void BM_ScrollBarChangeWithSchoolTheoryShownInProjectorLook(benchmark::State& s)
     forms::SetProjectorLook(false);
 }
 
+// The angle curves are drawn whole whenever their screen opens: sampling, curves, grid and legend.
+void angleCurvesShown(benchmark::State& state) {
+    bench::OpenCurvesScreen();
+    finish(Repaint::Yes);
+    for (auto _ : state) {
+        ShowAngleCurves();
+        finish(Repaint::Yes);
+    }
+}
+
+void BM_AngleCurvesShown(benchmark::State& s) { angleCurvesShown(s); }
+void BM_AngleCurvesShownInProjectorLook(benchmark::State& s) {
+    forms::SetProjectorLook(true);
+    angleCurvesShown(s);
+    forms::SetProjectorLook(false);
+}
+
 #define REDRAW_BENCHMARK(name)                                                                     \
     BENCHMARK(name)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true)
 
@@ -88,6 +105,8 @@ REDRAW_BENCHMARK(BM_ClearOnlyShown);
 REDRAW_BENCHMARK(BM_ScrollBarChangeWithSchoolTheoryShown);
 REDRAW_BENCHMARK(BM_ScrollBarChangeShownInProjectorLook);
 REDRAW_BENCHMARK(BM_ScrollBarChangeWithSchoolTheoryShownInProjectorLook);
+REDRAW_BENCHMARK(BM_AngleCurvesShown);
+REDRAW_BENCHMARK(BM_AngleCurvesShownInProjectorLook);
 
 } // namespace
 

@@ -24,11 +24,17 @@ inline void SetUpLikeTheProgram() {
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
+// The angle curves' screen as "How many points" opens it.
+inline void OpenCurvesScreen() {
+    if (!WidgetOf(simianaklasis())->isVisible())
+        eisagogiki().Command1->Click();
+}
+
 // The mirror screen as "How many points" and then "Total number of point" leave it, with the
 // school theory and its zoom window switched on or off.
 inline Anaklasis& OpenMirrorScreen(bool schoolTheory) {
     if (!WidgetOf(anaklasis())->isVisible()) {
-        eisagogiki().Command1->Click();
+        OpenCurvesScreen();
         simianaklasis().Command2->Click();
     }
     Anaklasis& screen = anaklasis();

@@ -158,6 +158,10 @@ void PendingDrawing::drawOn(QImage& screen, QImage* retained) {
         if (step.onRetained)
             onRetained.push_back(&step);
     }
+    for (const Step& step : steps_)
+        if (step.kind == Step::Kind::Points &&
+            DotSprites::Serve(step.pen, step.smooth, screen.devicePixelRatio()))
+            dotSprites_.Prepare(step.pen, step.points, screen.devicePixelRatio());
     drawImage(screen, onScreen);
     if (retained && !onRetained.empty())
         drawImage(*retained, onRetained);
@@ -165,7 +169,7 @@ void PendingDrawing::drawOn(QImage& screen, QImage* retained) {
 }
 
 void PendingDrawing::drawSteps(QPainter& painter, const PixelRows& rows, Steps::const_iterator from,
-                               Steps::const_iterator to) {
+                               Steps::const_iterator to) const {
     const double ratio = painter.device()->devicePixelRatioF();
     for (auto it = from; it != to; ++it) {
         const Step& step = **it;
@@ -177,6 +181,10 @@ void PendingDrawing::drawSteps(QPainter& painter, const PixelRows& rows, Steps::
             painter.drawLines(step.lines.data(), static_cast<int>(step.lines.size()));
             break;
         case Step::Kind::Points:
+            if (DotSprites::Serve(step.pen, step.smooth, ratio)) {
+                dotSprites_.Draw(painter, step.pen, step.points);
+                break;
+            }
             painter.setPen(step.pen);
             for (const QPointF& point : step.points)
                 painter.drawPoint(point);
@@ -243,7 +251,7 @@ int PendingDrawing::bandSplit(const Steps& steps, int width) {
     return std::clamp(static_cast<int>(half - cumulative.begin()) + 1, 1, width - 1);
 }
 
-void PendingDrawing::drawImage(QImage& image, const Steps& steps) {
+void PendingDrawing::drawImage(QImage& image, const Steps& steps) const {
     const PixelRows rows = RowsOf(image);
     QPainter painter;
     beginOn(painter, image);
@@ -269,7 +277,7 @@ void PendingDrawing::drawImage(QImage& image, const Steps& steps) {
         if (pixels < kWorthTwoBands) {
             drawSteps(painter, rows, from, to);
         } else {
-            bandWorker().start([&twin, &right, &rows, from, to] {
+            bandWorker().start([this, &twin, &right, &rows, from, to] {
                 QPainter other;
                 beginOn(other, twin);
                 other.setClipRect(right);

@@ -2,6 +2,7 @@
 
 #include "forms/canvas_pixels.h"
 #include "forms/plain_pixels.h"
+#include "forms/qt/dot_sprites.h"
 
 #include <QImage>
 #include <QLineF>
@@ -72,13 +73,14 @@ class PendingDrawing {
 
     Step& stepFor(Step::Kind kind, const QPen& pen, bool smooth, bool onRetained);
     Step& plainStepFor(Step::Kind kind, const LinePen& pen, bool onRetained);
-    static void drawImage(QImage& image, const Steps& steps);
-    static void drawSteps(QPainter& painter, const PixelRows& rows, Steps::const_iterator from,
-                          Steps::const_iterator to);
+    void drawImage(QImage& image, const Steps& steps) const;
+    void drawSteps(QPainter& painter, const PixelRows& rows, Steps::const_iterator from,
+                   Steps::const_iterator to) const;
     static double work(const Step& step);
     static int bandSplit(const Steps& steps, int width);
 
     std::vector<Step> steps_;
+    DotSprites dotSprites_;
 };
 
 } // namespace forms::qt

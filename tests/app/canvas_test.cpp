@@ -250,7 +250,8 @@ TEST_F(CanvasTest, ProjectorDotsAreWhereThePaintersDottedLinePutsThem) {
             apart += inked(stroked, x, y) != inked(dotted, x, y);
         }
     EXPECT_GT(drawn, 100);
-    EXPECT_LE(apart, drawn / 20) << "of " << drawn << " pixels inked";
+    // The rims of dots copied from pictures made to an eighth of a pixel may tip either way.
+    EXPECT_LE(apart, drawn / 10) << "of " << drawn << " pixels inked";
 }
 
 // A pentagon with two corners off the picture, so that some sides are cut and one is not drawn.

@@ -95,6 +95,19 @@ void BM_AngleCurvesShownInProjectorLook(benchmark::State& s) {
     forms::SetProjectorLook(false);
 }
 
+// F5 draws every picture again in the other look.
+void BM_LookSwitchOnTheMirrorScreen(benchmark::State& state) {
+    bench::OpenMirrorScreen(true);
+    finish(Repaint::Yes);
+    bool projector = false;
+    for (auto _ : state) {
+        projector = !projector;
+        forms::SetProjectorLook(projector);
+        finish(Repaint::Yes);
+    }
+    forms::SetProjectorLook(false);
+}
+
 #define REDRAW_BENCHMARK(name)                                                                     \
     BENCHMARK(name)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true)
 
@@ -107,6 +120,7 @@ REDRAW_BENCHMARK(BM_ScrollBarChangeShownInProjectorLook);
 REDRAW_BENCHMARK(BM_ScrollBarChangeWithSchoolTheoryShownInProjectorLook);
 REDRAW_BENCHMARK(BM_AngleCurvesShown);
 REDRAW_BENCHMARK(BM_AngleCurvesShownInProjectorLook);
+REDRAW_BENCHMARK(BM_LookSwitchOnTheMirrorScreen);
 
 } // namespace
 

@@ -179,7 +179,7 @@ class ImagePixels final : public CanvasPixels {
 // A redraw places the same captions and legends again, each tried at a few sizes until it fits,
 // and shaping a text to measure it is a good part of a redraw: sizes once measured are kept.
 TextSize ImagePixels::MeasureText(const Font& designed, double growth, const Text& text) const {
-    constexpr qsizetype kMostKept = 4096;
+    constexpr qsizetype kMostKept = 1024;
     const QFont font = FontInLook(designed, growth);
     const QImage& device = raster_.ScreenAsIs();
     const QString key = QStringLiteral("%1|%2|%3|")

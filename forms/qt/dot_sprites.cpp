@@ -7,9 +7,9 @@ namespace forms::qt {
 namespace {
 
 constexpr int kEighths = 8;
-// Enough for the pictures of every dot a screen draws in a few colours and widths, a few hundred
-// kilobytes at most; past it they are all made again.
-constexpr std::size_t kMostKept = 1024;
+// The pictures of every place within a pixel for four colours and widths, under two hundred
+// kilobytes; past it they are all made again.
+constexpr std::size_t kMostKept = 256;
 
 } // namespace
 

@@ -41,9 +41,12 @@ DotSprites::Placed DotSprites::PlacedAt(const QPen& pen, QPointF centre, double 
 // smoothed rim.
 int DotSprites::Margin(int width64) { return width64 / 128 + 2; }
 
-void DotSprites::Prepare(const QPen& pen, std::span<const QPointF> points, double pixelRatio) {
+void DotSprites::Bound() {
     if (sprites_.size() > kMostKept)
         sprites_.clear();
+}
+
+void DotSprites::Prepare(const QPen& pen, std::span<const QPointF> points, double pixelRatio) {
     for (const QPointF& point : points) {
         const Key key = PlacedAt(pen, point, pixelRatio).key;
         if (sprites_.contains(key))
@@ -68,9 +71,15 @@ void DotSprites::Draw(QPainter& painter, const QPen& pen, std::span<const QPoint
     const double pixelRatio = painter.device()->devicePixelRatioF();
     for (const QPointF& point : points) {
         const Placed placed = PlacedAt(pen, point, pixelRatio);
+        const auto sprite = sprites_.find(placed.key);
+        if (sprite == sprites_.end()) { // made for another density: the painter draws it
+            painter.setPen(pen);
+            painter.drawPoint(point);
+            continue;
+        }
         const int margin = Margin(placed.key.width64);
         painter.drawImage(QPointF(placed.pixel - QPoint(margin, margin)) / pixelRatio,
-                          sprites_.at(placed.key));
+                          sprite->second);
     }
 }
 

@@ -20,10 +20,14 @@ class DotSprites {
   public:
     // Whether the dots of this pen, drawn smoothly at the pixel density, are drawn from pictures.
     static bool Serve(const QPen& pen, bool smooth, double pixelRatio);
+    // Forgets the pictures once there are many; called before the pictures of a drawing are
+    // made, so that none of them goes before it is drawn.
+    void Bound();
     // Makes the pictures these points need at the painter's pixel density. Drawing then only reads
     // them, so that two threads may draw their bands at once.
     void Prepare(const QPen& pen, std::span<const QPointF> points, double pixelRatio);
-    // The points as the painter draws them with the pen, from the pictures Prepare made.
+    // The points as the painter draws them with the pen, from the pictures Prepare made, or by
+    // the painter where none was made for them.
     void Draw(QPainter& painter, const QPen& pen, std::span<const QPointF> points) const;
 
   private:

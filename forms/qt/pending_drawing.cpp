@@ -158,6 +158,7 @@ void PendingDrawing::drawOn(QImage& screen, QImage* retained) {
         if (step.onRetained)
             onRetained.push_back(&step);
     }
+    dotSprites_.Bound();
     for (const Step& step : steps_)
         if (step.kind == Step::Kind::Points &&
             DotSprites::Serve(step.pen, step.smooth, screen.devicePixelRatio()))

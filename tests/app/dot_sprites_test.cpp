@@ -84,6 +84,35 @@ INSTANTIATE_TEST_SUITE_P(
                       Dots{"ProjectorPointsAtDoubleDensity", 8, QColor(255, 0, 0), 2}),
     [](const auto& info) { return info.param.name; });
 
+// A drawing with dots in many colours makes more pictures than are kept between drawings: each
+// stays until it is drawn, and a dot without a picture is drawn by the painter.
+TEST(DotSprites, EveryDotOfADrawingIsDrawnHoweverManyPicturesItNeeds) {
+    const Dots first{"", 8, QColor(255, 0, 0), 1};
+    const std::vector<QPointF> centres = Centres();
+    forms::qt::DotSprites sprites;
+    sprites.Bound();
+    for (int shade = 0; shade < 40; ++shade)
+        sprites.Prepare(QPen(QColor(0, 0, shade), 8, Qt::SolidLine, Qt::RoundCap), centres, 1);
+    sprites.Prepare(PenOf(first), centres, 1);
+    QImage image = Blank(1);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing); // as for every smooth drawing
+    sprites.Draw(painter, PenOf(first), centres);
+    const Dots unprepared{"", 3, QColor(0, 128, 0), 1};
+    sprites.Draw(painter, PenOf(unprepared), centres);
+    painter.end();
+    QImage expected = Blank(1);
+    QPainter byHand(&expected);
+    byHand.setRenderHint(QPainter::Antialiasing);
+    for (const Dots& dots : {first, unprepared}) {
+        byHand.setPen(PenOf(dots));
+        for (const QPointF& centre : centres)
+            byHand.drawPoint(centre);
+    }
+    byHand.end();
+    EXPECT_LE(LargestChannelApart(expected, image), 64);
+}
+
 // Elsewhere the painter strokes them: a picture between device pixels would be resampled.
 TEST(DotSprites, ServeOnlySmoothRoundDotsWiderThanAPixelAtWholeDensities) {
     const QPen round(Qt::red, 2, Qt::SolidLine, Qt::RoundCap);

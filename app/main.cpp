@@ -1,3 +1,4 @@
+#include "app/program_icon.h"
 #include "app/screen_transitions.h"
 #include "app/startup.h"
 #include "app/translation.h"
@@ -8,7 +9,6 @@
 #include "introduction/eisagogiki.h"
 
 #include <QApplication>
-#include <QIcon>
 
 namespace {
 
@@ -17,10 +17,7 @@ namespace {
 void IdentifyTheProgramToTheDesktop() {
     QCoreApplication::setApplicationName("verantes-mirrors");
     QGuiApplication::setDesktopFileName("org.verantes.Mirrors");
-    QIcon icon;
-    for (const int size : {48, 64, 128, 256})
-        icon.addFile(QString(":/icons/org.verantes.Mirrors-%1.png").arg(size));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(ProgramIcon());
 }
 
 } // namespace

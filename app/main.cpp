@@ -42,6 +42,11 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     // Not remembered: the next lesson may be on a monitor.
     forms::SetProjectorLook(QCoreApplication::arguments().contains("--projector"));
-    eisagogiki().Show();
+    Eisagogiki& introduction = eisagogiki();
+    // While the introduction is shown: its texts need the fonts only as they are drawn. Listed
+    // sooner, on two cores, they slowed the connection to the accessibility bus that the
+    // introduction's first control waits for as it is made.
+    const forms::FontListing fonts;
+    introduction.Show();
     return app.exec();
 }

@@ -17,7 +17,7 @@ namespace {
 void IdentifyTheProgramToTheDesktop() {
     QCoreApplication::setApplicationName("verantes-mirrors");
     QGuiApplication::setDesktopFileName("org.verantes.Mirrors");
-    QApplication::setWindowIcon(ProgramIcon());
+    GiveWindowsTheProgramIconAfterTheFirstFrame();
 }
 
 } // namespace

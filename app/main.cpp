@@ -1,3 +1,4 @@
+#include "app/program_icon.h"
 #include "app/screen_transitions.h"
 #include "app/startup.h"
 #include "app/translation.h"
@@ -8,7 +9,6 @@
 #include "introduction/eisagogiki.h"
 
 #include <QApplication>
-#include <QIcon>
 
 namespace {
 
@@ -17,10 +17,7 @@ namespace {
 void IdentifyTheProgramToTheDesktop() {
     QCoreApplication::setApplicationName("verantes-mirrors");
     QGuiApplication::setDesktopFileName("org.verantes.Mirrors");
-    QIcon icon;
-    for (const int size : {48, 64, 128, 256})
-        icon.addFile(QString(":/icons/org.verantes.Mirrors-%1.png").arg(size));
-    QApplication::setWindowIcon(icon);
+    GiveWindowsTheProgramIconAfterTheFirstFrame();
 }
 
 } // namespace
@@ -45,6 +42,11 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     // Not remembered: the next lesson may be on a monitor.
     forms::SetProjectorLook(QCoreApplication::arguments().contains("--projector"));
-    eisagogiki().Show();
+    Eisagogiki& introduction = eisagogiki();
+    // While the introduction is shown: its texts need the fonts only as they are drawn. Listed
+    // sooner, on two cores, they slowed the connection to the accessibility bus that the
+    // introduction's first control waits for as it is made.
+    const forms::FontListing fonts;
+    introduction.Show();
     return app.exec();
 }

@@ -1,6 +1,8 @@
 #include "forms/qt/fonts.h"
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QStringList>
 
 namespace forms {
 
@@ -9,5 +11,7 @@ void InstallFontSubstitutes() {
     QFont::insertSubstitution("Arial", "Liberation Sans");
     QFont::insertSubstitution("Times New Roman", "Liberation Serif");
 }
+
+FontListing::FontListing() : thread_([] { QFontDatabase::families(); }) {}
 
 } // namespace forms

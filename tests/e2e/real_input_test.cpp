@@ -275,8 +275,8 @@ QString startupWMClass() {
     return {};
 }
 
-// The main screens are on the task bar and in Alt+Tab, with the program's icon and the window
-// class the menu entry names, so that a dock matches them to it.
+// The main screens are on the task bar and in Alt+Tab, with the program's icon in each of its
+// sizes and the window class the menu entry names, so that a dock matches them to it.
 TEST_F(RealInput, MainScreensOnTheTaskBarWithTheProgramsClassAndIcon) {
     clickControl(4200, 4560, 3255, 1095); // "How many points"
     windowOf("CURVES FOR THE ANGLES");
@@ -285,12 +285,15 @@ TEST_F(RealInput, MainScreensOnTheTaskBarWithTheProgramsClassAndIcon) {
     const QString wmClass = startupWMClass();
     ASSERT_FALSE(wmClass.isEmpty());
     for (const char* title : {"INTRODUCTION", "CONCAVE MIRROR"}) {
-        const QString properties = QString::fromUtf8(
-            run("xprop", {"-id", windowOf(title), "WM_CLASS", "_NET_WM_STATE", "_NET_WM_ICON"}));
+        // Long enough for every size: by default xprop stops after the first three.
+        const QString properties =
+            QString::fromUtf8(run("xprop", {"-len", "1000000", "-id", windowOf(title), "WM_CLASS",
+                                            "_NET_WM_STATE", "_NET_WM_ICON"}));
         EXPECT_TRUE(properties.contains("\", \"" + wmClass + "\"")) << title;
         EXPECT_FALSE(properties.contains("SKIP_TASKBAR")) << title;
         EXPECT_FALSE(properties.contains("SKIP_PAGER")) << title;
-        EXPECT_TRUE(properties.contains("Icon (")) << title;
+        for (const char* size : {"48 x 48", "64 x 64", "128 x 128", "256 x 256"})
+            EXPECT_TRUE(properties.contains(QString("Icon (%1)").arg(size))) << title << size;
     }
     run("xdotool", {"windowactivate", "--sync", windowOf("INTRODUCTION")});
     run("xdotool", {"key", "alt+Tab"});

@@ -37,8 +37,8 @@ DotSprites::Placed DotSprites::PlacedAt(const QPen& pen, QPointF centre, double 
             pixel};
 }
 
-// Pixels from the centre's pixel to the picture's edge: half the width, and one for the
-// smoothed rim.
+// Pixels from the centre's pixel to the picture's edge: half the width, one for where the centre
+// lies in its pixel and one for the smoothed rim.
 int DotSprites::Margin(int width64) { return width64 / 128 + 2; }
 
 void DotSprites::Bound() {

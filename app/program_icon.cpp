@@ -12,10 +12,13 @@ namespace {
 constexpr int kLatestMilliseconds = 500;
 
 // Read as the PNG files they are: left to find out the format itself, the reader would first
-// load every image plugin there is to ask whether it reads them.
+// load every image plugin there is to ask whether it reads them. Up to 128 pixels: task bars and
+// switchers draw a window's icon small, and the menu entry's installed icons, up to 256 pixels,
+// serve the larger places. Each size costs its memory twice more while the toolkit hands it to
+// the window system.
 QIcon ProgramIcon() {
     QIcon icon;
-    for (const int size : {48, 64, 128, 256}) {
+    for (const int size : {48, 64, 128}) {
         QImageReader file(QString(":/icons/org.verantes.Mirrors-%1.png").arg(size), "png");
         file.setAutoDetectImageFormat(false);
         icon.addPixmap(QPixmap::fromImage(file.read()));

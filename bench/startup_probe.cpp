@@ -1,7 +1,8 @@
 // Start-up of the program to its first painted frame, against a bare Qt window of the same size
-// started the same way, and the peak resident memory of both.
+// started the same way, and the peak resident memory of both; optionally also against a third
+// window, the bare one with a line of text.
 //
-//   startup_probe [--runs N] <verantes-mirrors> <bare_window>
+//   startup_probe [--runs N] <verantes-mirrors> <bare_window> [<labelled_window>]
 //
 // The probe starts each executable itself and watches the display from outside: the frame is
 // painted when the pixel near the bottom-right corner of the screen turns the introduction's
@@ -144,27 +145,33 @@ int main(int argc, char* argv[]) {
         runs = std::max(1, std::atoi(argv[2]));
         first = 3;
     }
-    if (argc - first != 2) {
-        std::fputs("usage: startup_probe [--runs N] <verantes-mirrors> <bare_window>\n", stderr);
+    if (argc - first != 2 && argc - first != 3) {
+        std::fputs("usage: startup_probe [--runs N] <verantes-mirrors> <bare_window> "
+                   "[<labelled_window>]\n",
+                   stderr);
         return 2;
     }
     const DisplayWatch display;
-    Series program{"program", argv[first]};
-    Series bare{"bare window", argv[first + 1]};
-    // One unmeasured start of each fills the file cache; then the two take turns, so that a
-    // busy moment of the machine falls on both alike.
-    measure(display, program.path);
-    measure(display, bare.path);
-    for (int i = 0; i < runs; ++i) {
-        Series& a = i % 2 ? bare : program;
-        Series& b = i % 2 ? program : bare;
-        a.add(measure(display, a.path));
-        b.add(measure(display, b.path));
-    }
-    program.print();
-    bare.print();
-    std::printf("start-up ratio (medians) %.2f   peak memory ratio %.2f\n",
-                median(program.milliseconds) / median(bare.milliseconds),
-                median(program.peaks) / median(bare.peaks));
+    std::vector<Series> series{{"program", argv[first]}, {"bare window", argv[first + 1]}};
+    if (argc - first == 3)
+        series.push_back({"labelled window", argv[first + 2]});
+    // One unmeasured start of each fills the file cache; then they take turns, each run starting
+    // with the next one, so that a busy moment of the machine falls on all alike.
+    for (const Series& s : series)
+        measure(display, s.path);
+    for (int i = 0; i < runs; ++i)
+        for (size_t k = 0; k < series.size(); ++k) {
+            Series& s = series[(i + k) % series.size()];
+            s.add(measure(display, s.path));
+        }
+    for (const Series& s : series)
+        s.print();
+    const auto ratios = [&](const Series& to) {
+        std::printf("start-up ratio to the %s (medians) %.2f   peak memory ratio %.2f\n", to.name,
+                    median(series[0].milliseconds) / median(to.milliseconds),
+                    median(series[0].peaks) / median(to.peaks));
+    };
+    for (size_t k = 1; k < series.size(); ++k)
+        ratios(series[k]);
     return 0;
 }

@@ -292,7 +292,7 @@ TEST_F(RealInput, MainScreensOnTheTaskBarWithTheProgramsClassAndIcon) {
         EXPECT_TRUE(properties.contains("\", \"" + wmClass + "\"")) << title;
         EXPECT_FALSE(properties.contains("SKIP_TASKBAR")) << title;
         EXPECT_FALSE(properties.contains("SKIP_PAGER")) << title;
-        for (const char* size : {"48 x 48", "64 x 64", "128 x 128", "256 x 256"})
+        for (const char* size : {"48 x 48", "64 x 64", "128 x 128"})
             EXPECT_TRUE(properties.contains(QString("Icon (%1)").arg(size))) << title << size;
     }
     run("xdotool", {"windowactivate", "--sync", windowOf("INTRODUCTION")});

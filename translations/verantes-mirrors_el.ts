@@ -19,7 +19,7 @@
         <translation>ΚΟΙΛΟ ΚΑΤΟΠΤΡΟ</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>distance of A</source>
         <translation>απόσταση του A</translation>
     </message>
@@ -74,12 +74,12 @@
         <translation>γωνία της δέσμης</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+36"/>
         <source>Angle =</source>
         <translation>Γωνία =</translation>
     </message>
     <message>
-        <location filename="../mirror/animation.cpp" line="+46"/>
+        <location filename="../mirror/animation.cpp" line="+47"/>
         <source>First Cut &amp; Following angle= </source>
         <translation>Πρώτο τμήμα &amp; εφεξής γωνία= </translation>
     </message>
@@ -119,7 +119,7 @@
         <translation>       2*ΑΝΑΚΛΑΣΗ= </translation>
     </message>
     <message>
-        <location filename="../mirror/anaklasis.cpp" line="+46"/>
+        <location filename="../mirror/anaklasis.cpp" line="+51"/>
         <source>angle of axis= </source>
         <translation>γωνία άξονα= </translation>
     </message>
@@ -129,12 +129,15 @@
         <translation>γωνία= </translation>
     </message>
     <message>
-        <location filename="../mirror/anaklasis.cpp" line="+1"/>
+        <location line="+48"/>
+        <location line="+1"/>
         <source>%1 % of the radius</source>
         <translation>%1 % της ακτίνας</translation>
     </message>
     <message>
-        <location filename="../mirror/anaklasis.cpp" line="+1"/>
+        <location line="+1"/>
+        <location line="+2"/>
+        <location line="+2"/>
         <source>%1°</source>
         <translation>%1°</translation>
     </message>
@@ -147,17 +150,17 @@
         <translation>ΕΙΣΑΓΩΓΗ</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Two reflection problems that Verantes dealt with</source>
         <translation>Δύο προβλήματα ανάκλασης που μελέτησε ο Βεράντες</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>a) The problem of lack of focus in a spherical mirror. A way to concentrate light by means of a composite mirror</source>
         <translation>α) Το πρόβλημα της έλλειψης εστίας στο σφαιρικό κάτοπτρο. Ένας τρόπος να συγκεντρωθεί το φως με σύνθετο κάτοπτρο</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>b) The famous Verantes problem of how many points on the surface of the mirror can connect throught reflection two other points (A and B) . There is  shown a connection with the theory of paraxial rays which is  taught regularly  in schools</source>
         <translation>β) Το γνωστό πρόβλημα του Βεράντες: από πόσα σημεία της επιφάνειας του κατόπτρου μπορεί να συνδεθούν μέσω ανάκλασης δύο άλλα σημεία (A και B). Φαίνεται και η σχέση του με τη θεωρία των παραξονικών ακτίνων που διδάσκεται στο σχολείο</translation>
     </message>
@@ -357,7 +360,7 @@
 <context>
     <name>MirrorProblem</name>
     <message>
-        <location filename="../curves/mirror_problem.cpp" line="+21"/>
+        <location filename="../curves/mirror_problem.cpp" line="+25"/>
         <source>1 reflection point</source>
         <translation>1 σημείο ανάκλασης</translation>
     </message>
@@ -367,40 +370,47 @@
         <translation>%1 σημεία ανάκλασης</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+9"/>
         <source>P%1 at %2°</source>
         <translation>P%1 στις %2°</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>A at %1 % of the radius, %2°; B at %3 %; %4</source>
         <translation>A στο %1 % της ακτίνας, %2°· B στο %3 %· %4</translation>
     </message>
     <message>
+        <location line="+25"/>
         <source>reflection point at %1°</source>
         <translation>σημείο ανάκλασης στις %1°</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>image at infinity</source>
         <translation>είδωλο στο άπειρο</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>virtual image point at %1 % of the radius, %2°</source>
         <translation>φανταστικό είδωλο στο %1 % της ακτίνας, %2°</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>image point at %1 % of the radius, %2°</source>
         <translation>είδωλο στο %1 % της ακτίνας, %2°</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>the bunch&apos;s rays do not cross</source>
         <translation>οι ακτίνες της δέσμης δεν τέμνονται</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>the bunch&apos;s rays cross within %1 % of the radius of the focus</source>
         <translation>οι ακτίνες της δέσμης τέμνονται σε απόσταση έως %1 % της ακτίνας από την εστία</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>the bunch&apos;s rays cross within %1 % of the radius of the image point</source>
         <translation>οι ακτίνες της δέσμης τέμνονται σε απόσταση έως %1 % της ακτίνας από το είδωλο</translation>
     </message>
@@ -408,7 +418,7 @@
 <context>
     <name>PictureDialogs</name>
     <message>
-        <location filename="../forms/picture_dialogs.cpp" line="+52"/>
+        <location filename="../forms/qt/picture_dialogs.cpp" line="+50"/>
         <source>PNG picture (*.png)</source>
         <translation>Εικόνα PNG (*.png)</translation>
     </message>
@@ -436,7 +446,7 @@
 <context>
     <name>PictureOutput</name>
     <message>
-        <location filename="../forms/picture_output.cpp" line="+121"/>
+        <location filename="../forms/qt/picture_output.cpp" line="+127"/>
         <source>Something other than a file has this name.</source>
         <translation>Αυτό το όνομα το έχει κάτι που δεν είναι αρχείο.</translation>
     </message>
@@ -479,12 +489,12 @@
         <translation>8ο κάτοπτρο</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+95"/>
         <source>eighth mirror</source>
         <translation>8ο κάτοπτρο</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-94"/>
         <source>ninth mirror</source>
         <translation>9ο κάτοπτρο</translation>
     </message>
@@ -499,7 +509,7 @@
         <translation>11ο κάτοπτρο</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+52"/>
         <source>Verantes&apos;s Algorithm</source>
         <translation>Ο αλγόριθμος του Βεράντες</translation>
     </message>
@@ -549,32 +559,32 @@
         <translation>ΕΜΦΑΝΙΣΗ ΠΑΡΑΒΟΛΩΝ</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>first mirror</source>
         <translation>1ο κάτοπτρο</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+41"/>
         <source>Initial Angle of the mirrors = </source>
         <translation>Αρχική γωνία των κατόπτρων = </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+8"/>
         <source>Initial angle %1°, mirror angle %2°: %3 of %4 mirrors built; D at %5 %, E at %6 % of the radius</source>
         <translation>Αρχική γωνία %1°, γωνία κατόπτρου %2°: κατασκευάστηκαν %3 από %4 κάτοπτρα· D στο %5 %, E στο %6 % της ακτίνας</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>INITIAL ANGLE= </source>
         <translation>ΑΡΧΙΚΗ ΓΩΝΙΑ= </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Maximum number of mirrors=</source>
         <translation>Μέγιστο πλήθος κατόπτρων=</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+48"/>
         <source>Initial Angle of the mirrors= </source>
         <translation>Αρχική γωνία των κατόπτρων= </translation>
     </message>
@@ -595,30 +605,34 @@
     </message>
     <message>
         <location filename="../composite/composite_chain.cpp" line="+38"/>
+        <location filename="../composite/prosegisisferas.cpp" line="-106"/>
         <source>Show incident and</source>
         <translation>Εμφάνιση προσπιπτουσών και</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../composite/prosegisisferas.cpp" line="+0"/>
         <source>reflected rays from:</source>
         <translation>ανακλώμενων ακτίνων από:</translation>
     </message>
     <message>
-        <location filename="../composite/prosegisisferas.cpp" line="-23"/>
+        <location filename="../composite/prosegisisferas.cpp" line="+76"/>
         <source>Try a smaller angle</source>
         <translation>Δοκιμάστε μικρότερη γωνία</translation>
     </message>
     <message>
-        <location filename="../composite/prosegisisferas.cpp" line="+1"/>
+        <location line="-27"/>
+        <location line="+5"/>
         <source>%1°</source>
         <translation>%1°</translation>
     </message>
     <message>
-        <location filename="../composite/prosegisisferas.cpp" line="+1"/>
+        <location line="+5"/>
         <source>mirrors at most: %1</source>
         <translation>κάτοπτρα το πολύ: %1</translation>
     </message>
     <message>
+        <location line="+36"/>
         <source>%1 of %2 mirrors built</source>
         <translation>κατασκευάστηκαν %1 από %2 κάτοπτρα</translation>
     </message>
@@ -626,6 +640,7 @@
 <context>
     <name>ResultAnnouncer</name>
     <message>
+        <location filename="../forms/announcer.cpp" line="+14"/>
         <source>%1; %2</source>
         <translation>%1· %2</translation>
     </message>
@@ -633,7 +648,7 @@
 <context>
     <name>RunningAnimation</name>
     <message>
-        <location filename="../forms/frame_clock.cpp" line="+24"/>
+        <location filename="../forms/frame_clock.cpp" line="+22"/>
         <source>Space: pause
 Esc: stop</source>
         <translation>Διάστημα: παύση
@@ -649,30 +664,37 @@ Esc: stop</source>
 Esc: διακοπή</translation>
     </message>
     <message>
+        <location line="+25"/>
         <source>Animation started. Space: pause, Esc: stop</source>
         <translation>Η κίνηση ξεκίνησε. Διάστημα: παύση, Esc: διακοπή</translation>
     </message>
     <message>
+        <location line="+13"/>
         <source>Animation stopped</source>
         <translation>Η κίνηση διακόπηκε</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Animation ended</source>
         <translation>Η κίνηση τελείωσε</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Animation stopped: %1</source>
         <translation>Η κίνηση διακόπηκε: %1</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Animation ended: %1</source>
         <translation>Η κίνηση τελείωσε: %1</translation>
     </message>
     <message>
+        <location line="+23"/>
         <source>Going on</source>
         <translation>Συνέχεια</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Paused. Space: go on, Esc: stop</source>
         <translation>Σε παύση. Διάστημα: συνέχεια, Esc: διακοπή</translation>
     </message>
@@ -685,7 +707,7 @@ Esc: διακοπή</translation>
         <translation>Γωνία στην οποία ενώνονται τα δύο σημεία= </translation>
     </message>
     <message>
-        <location filename="../curves/simianaklasis.cpp" line="+80"/>
+        <location filename="../curves/simianaklasis.cpp" line="+79"/>
         <source>CURVES FOR THE ANGLES</source>
         <translation>ΚΑΜΠΥΛΕΣ ΤΩΝ ΓΩΝΙΩΝ</translation>
     </message>
@@ -754,7 +776,7 @@ Esc: διακοπή</translation>
 <context>
     <name>Tomes</name>
     <message>
-        <location filename="../mirror/tomes.cpp" line="+83"/>
+        <location filename="../mirror/tomes.cpp" line="+87"/>
         <source>center x =</source>
         <translation>κέντρο x =</translation>
     </message>
@@ -764,7 +786,7 @@ Esc: διακοπή</translation>
         <translation>κέντρο y =</translation>
     </message>
     <message>
-        <location filename="../mirror/small_angle_bunch.cpp" line="+54"/>
+        <location filename="../mirror/small_angle_bunch.cpp" line="+56"/>
         <source>IMAGE OF PRINCIPAL RAYS  IMAGINARY</source>
         <translation>ΕΙΔΩΛΟ ΚΥΡΙΩΝ ΑΚΤΙΝΩΝ  ΦΑΝΤΑΣΤΙΚΟ</translation>
     </message>
@@ -774,12 +796,12 @@ Esc: διακοπή</translation>
         <translation>ΚΙΤΡΙΝΟ ΣΗΜΕΙΟ: ΕΙΔΩΛΟ ΚΥΡΙΩΝ ΑΚΤΙΝΩΝ</translation>
     </message>
     <message>
-        <location filename="../mirror/tomes.cpp" line="-57"/>
+        <location filename="../mirror/tomes.cpp" line="-60"/>
         <source>ZOOMING</source>
         <translation>ΜΕΓΕΘΥΝΣΗ</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>zoom</source>
         <translation>μεγέθυνση</translation>
     </message>
@@ -802,6 +824,14 @@ Esc: διακοπή</translation>
         <location line="+1"/>
         <source>center x=0</source>
         <translation>κέντρο x=0</translation>
+    </message>
+</context>
+<context>
+    <name>VectorPictures</name>
+    <message>
+        <location filename="../forms/qt/vector_pictures.cpp" line="+38"/>
+        <source>The part of the program that writes SVG pictures and prints could not be loaded: %1</source>
+        <translation>Το μέρος του προγράμματος που γράφει εικόνες SVG και εκτυπώνει δεν μπόρεσε να φορτωθεί: %1</translation>
     </message>
 </context>
 <context>
@@ -855,74 +885,9 @@ Esc: διακοπή</translation>
 <context>
     <name>forms::MsgBox</name>
     <message>
-        <location filename="../forms/message_box.cpp" line="+50"/>
+        <location filename="../forms/message_box.cpp" line="+16"/>
         <source>Verantes Mirrors</source>
         <translation>Κάτοπτρα του Βεράντες</translation>
-    </message>
-</context>
-<context>
-    <name>forms::PictureMenu</name>
-    <message>
-        <location filename="../forms/picture_menu.cpp" line="+21"/>
-        <source>Copy picture</source>
-        <translation>Αντιγραφή εικόνας</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Save picture...</source>
-        <translation>Αποθήκευση εικόνας...</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Print...</source>
-        <translation>Εκτύπωση...</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Projector mode</source>
-        <translation>Λειτουργία προβολέα</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Explanations</source>
-        <translation>Επεξηγήσεις</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>About</source>
-        <translation>Σχετικά</translation>
-    </message>
-    <message>
-        <location line="+51"/>
-        <source>The picture could not be saved as %1:
-%2</source>
-        <translation>Η εικόνα δεν μπόρεσε να αποθηκευτεί ως %1:
-%2</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>A drawing aid for the physics classroom: reflection in concave and composite spherical mirrors.</source>
-        <translation>Βοήθημα σχεδίασης για το μάθημα της φυσικής: ανάκλαση σε κοίλα και σύνθετα σφαιρικά κάτοπτρα.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Licence: MIT (Expat)</source>
-        <translation>Άδεια: MIT (Expat)</translation>
-    </message>
-    <message>
-        <location filename="../forms/web/picture_menu.cpp" line="+27"/>
-        <source>Save as PNG picture</source>
-        <translation>Αποθήκευση ως εικόνα PNG</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Save as SVG vector picture</source>
-        <translation>Αποθήκευση ως διανυσματική εικόνα SVG</translation>
-    </message>
-    <message>
-        <location line="+59"/>
-        <source>The browser did not let the picture be copied.</source>
-        <translation>Ο φυλλομετρητής δεν επέτρεψε την αντιγραφή της εικόνας.</translation>
     </message>
 </context>
 <context>
@@ -939,9 +904,87 @@ Esc: διακοπή</translation>
     </message>
 </context>
 <context>
+    <name>forms::PictureMenu</name>
+    <message>
+        <location filename="../forms/qt/picture_menu.cpp" line="+21"/>
+        <location filename="../forms/web/picture_menu.cpp" line="+26"/>
+        <source>Copy picture</source>
+        <translation>Αντιγραφή εικόνας</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save picture...</source>
+        <translation>Αποθήκευση εικόνας...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../forms/web/picture_menu.cpp" line="+3"/>
+        <source>Print...</source>
+        <translation>Εκτύπωση...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../forms/web/picture_menu.cpp" line="+1"/>
+        <source>Projector mode</source>
+        <translation>Λειτουργία προβολέα</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../forms/web/picture_menu.cpp" line="+1"/>
+        <source>Explanations</source>
+        <translation>Επεξηγήσεις</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../forms/web/picture_menu.cpp" line="+1"/>
+        <source>About</source>
+        <translation>Σχετικά</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>The picture could not be saved as %1:
+%2</source>
+        <translation>Η εικόνα δεν μπόρεσε να αποθηκευτεί ως %1:
+%2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The picture could not be printed:
+%1</source>
+        <translation>Η εικόνα δεν μπόρεσε να εκτυπωθεί:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../forms/about.cpp" line="+7"/>
+        <source>A drawing aid for the physics classroom: reflection in concave and composite spherical mirrors.</source>
+        <translation>Βοήθημα σχεδίασης για το μάθημα της φυσικής: ανάκλαση σε κοίλα και σύνθετα σφαιρικά κάτοπτρα.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Licence: MIT (Expat)</source>
+        <translation>Άδεια: MIT (Expat)</translation>
+    </message>
+    <message>
+        <location filename="../forms/web/picture_menu.cpp" line="-5"/>
+        <source>Save as PNG picture</source>
+        <translation>Αποθήκευση ως εικόνα PNG</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save as SVG vector picture</source>
+        <translation>Αποθήκευση ως διανυσματική εικόνα SVG</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The browser did not let the picture be copied.</source>
+        <translation>Ο φυλλομετρητής δεν επέτρεψε την αντιγραφή της εικόνας.</translation>
+    </message>
+</context>
+<context>
     <name>forms::TitleStrip</name>
     <message>
-        <location filename="../forms/title_strip.cpp" line="+30"/>
+        <location filename="../forms/qt/title_strip.cpp" line="+30"/>
+        <location filename="../forms/web/form.cpp" line="+26"/>
         <source>Close</source>
         <translation>Κλείσιμο</translation>
     </message>

@@ -10,8 +10,6 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStandardPaths>
 #include <QTreeView>
 
@@ -97,16 +95,10 @@ QString AskPicturePath(QWidget* parent) {
     return dialog.selectedFiles().constFirst();
 }
 
-bool AskPrinter(QPrinter& printer, QWidget* parent) {
-    ReleaseHeldScrollBar();
-    if (printHandler())
-        return printHandler()(printer);
-    QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
-}
-
 void SetPicturePathHandler(std::function<QString()> h) { pathHandler() = std::move(h); }
 
 void SetPrintDialogHandler(std::function<bool(QPrinter&)> h) { printHandler() = std::move(h); }
+
+const std::function<bool(QPrinter&)>& PrintDialogHandler() { return printHandler(); }
 
 } // namespace forms

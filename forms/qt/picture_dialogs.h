@@ -12,12 +12,10 @@ namespace forms {
 // folder; returns the path chosen, with the suffix of the chosen type, or an empty string.
 QString AskPicturePath(QWidget* parent);
 
-// The print dialog for the given printer; true when the user asked to print.
-bool AskPrinter(QPrinter& printer, QWidget* parent);
-
 // Tests answer these dialogs themselves, as they answer message boxes: while a handler is set
 // it is asked instead of a dialog appearing. An empty function restores the dialog.
 void SetPicturePathHandler(std::function<QString()> handler);
 void SetPrintDialogHandler(std::function<bool(QPrinter&)> handler);
+const std::function<bool(QPrinter&)>& PrintDialogHandler();
 
 } // namespace forms

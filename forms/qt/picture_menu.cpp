@@ -14,7 +14,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QPrinter>
 
 namespace forms {
 
@@ -91,9 +90,9 @@ void PictureMenu::savePicture() {
 void PictureMenu::printPicture() {
     if (!form_.HasPicture())
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    if (AskPrinter(printer, &qt::WidgetOf(form_)))
-        PrintPicture(form_, printer);
+    QString reason;
+    if (!PrintPicture(form_, &qt::WidgetOf(form_), reason))
+        MsgBox(FromQt(tr("The picture could not be printed:\n%1").arg(reason)));
 }
 
 void PictureMenu::switchLook() { SetProjectorLook(!ProjectorLook()); }

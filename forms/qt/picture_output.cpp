@@ -1,18 +1,18 @@
 #include "forms/qt/picture_output.h"
 
+#include "forms/held_scroll_bar.h"
 #include "forms/qt/canvas_pixels.h"
 #include "forms/qt/form_window.h"
+#include "forms/qt/picture_dialogs.h"
 #include "forms/qt/qt_types.h"
+#include "forms/qt/vector_pictures.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPrinter>
 #include <QSaveFile>
-#include <QSvgGenerator>
-#include <QSvgRenderer>
 
 namespace forms {
 namespace {
@@ -58,22 +58,14 @@ void paintVectorPicture(Form& form, QPainter& painter, const QPaintDevice& devic
 }
 
 // The generator measures texts as the screen's images do, so that they keep their places.
-QByteArray svgDocument(Form& form) {
-    QBuffer document;
-    document.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&document);
-    svg.setResolution(qRound(qt::ScreenImage(form).dotsPerMeterX() * 0.0254));
-    const QSizeF size = captionedSize(form, svg);
-    svg.setSize(size.toSize());
-    svg.setViewBox(QRectF(QPointF(0, 0), size));
-    svg.setTitle(ToQt(form.Caption()));
-    svg.setDescription(ToQt(form.PictureCaption()));
-    {
-        QPainter painter(&svg);
-        paintVectorPicture(form, painter, svg);
-    }
-    return document.data();
+QByteArray svgDocument(Form& form, VectorPictures& vectors) {
+    return vectors.Svg(
+        qRound(qt::ScreenImage(form).dotsPerMeterX() * 0.0254), ToQt(form.Caption()),
+        ToQt(form.PictureCaption()),
+        [&form](const QPaintDevice& svg) { return captionedSize(form, svg); },
+        [&form](QPainter& painter, const QPaintDevice& svg) {
+            paintVectorPicture(form, painter, svg);
+        });
 }
 
 QByteArray pngDocument(Form& form) {
@@ -97,6 +89,17 @@ bool writeWhole(QSaveFile& file, const QByteArray& bytes) {
 
 bool isSvgPath(const QString& path) {
     return QFileInfo(path).suffix().compare("svg", Qt::CaseInsensitive) == 0;
+}
+
+bool document(Form& form, const QString& path, QByteArray& bytes, QString& reason) {
+    if (!isSvgPath(path)) {
+        bytes = pngDocument(form);
+        return true;
+    }
+    VectorPictures* vectors = LoadedVectorPictures(reason);
+    if (vectors)
+        bytes = svgDocument(form, *vectors);
+    return vectors;
 }
 
 } // namespace
@@ -130,24 +133,24 @@ bool WritePicture(Form& form, const QString& path, QString& reason) {
         reason = file.errorString();
         return false;
     }
-    const bool written = writeWhole(file, isSvgPath(path) ? svgDocument(form) : pngDocument(form));
+    QByteArray bytes;
     // Not committed, the temporary file goes with the QSaveFile, and what was there stays.
-    if (!written || !file.commit()) {
+    if (!document(form, path, bytes, reason))
+        return false;
+    if (!writeWhole(file, bytes) || !file.commit()) {
         reason = file.errorString();
         return false;
     }
     return true;
 }
 
-// Printed through the same vector picture as the SVG file, so that texts keep their sizes
-// relative to the drawing at the printer's resolution.
-void PrintPicture(Form& form, QPrinter& printer) {
-    QSvgRenderer renderer(svgDocument(form));
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-    QSizeF size = renderer.viewBoxF().size();
-    size.scale(page.size(), Qt::KeepAspectRatio);
-    QPainter painter(&printer);
-    renderer.render(&painter, QRectF(QPointF(0, 0), size));
+bool PrintPicture(Form& form, QWidget* parent, QString& reason) {
+    ReleaseHeldScrollBar();
+    VectorPictures* vectors = LoadedVectorPictures(reason);
+    if (vectors)
+        vectors->Print([&form, vectors] { return svgDocument(form, *vectors); }, parent,
+                       PrintDialogHandler());
+    return vectors;
 }
 
 } // namespace forms

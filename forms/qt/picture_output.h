@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QString>
 
-class QPrinter;
+class QWidget;
 
 namespace forms {
 
@@ -19,7 +19,8 @@ QImage CaptionedImage(Form& form);
 // not at all: it is written beside its place and renamed. On failure, reason says why.
 bool WritePicture(Form& form, const QString& path, QString& reason);
 
-// The picture and caption as large as the printer's page allows, keeping their proportions.
-void PrintPicture(Form& form, QPrinter& printer);
+// Asks for a printer and prints the picture and caption as large as its page allows, keeping
+// their proportions. False, with the reason, only when the program cannot print at all.
+bool PrintPicture(Form& form, QWidget* parent, QString& reason);
 
 } // namespace forms

@@ -4,6 +4,7 @@
 #include "curves/simianaklasis.h"
 #include "forms/message_box.h"
 #include "forms/qt/picture_dialogs.h"
+#include "forms/qt/picture_output.h"
 #include "introduction/eisagogiki.h"
 #include "tests/support/answered_dialogs.h"
 #include "tests/support/recording.h"
@@ -18,7 +19,6 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -125,8 +125,8 @@ const std::vector<ToolkitDialog>& ToolkitDialogs() {
           "Τροποποίηση"}},
         {"print dialog",
          [] {
-             QPrinter printer;
-             forms::AskPrinter(printer, WidgetOf(eisagogiki()));
+             QString reason;
+             forms::PrintPicture(eisagogiki(), WidgetOf(eisagogiki()), reason);
          },
          {"Printer", "&Name:", "Print range", "Copies:", "&Print", "Cancel"},
          {"Εκτυπωτής", "Ό&νομα:", "Εύρος εκτύπωσης", "Αντίγραφα:", "&Εκτύπωση", "Ακύρωση"}},

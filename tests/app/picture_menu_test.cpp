@@ -2,6 +2,7 @@
 #include "explain/explananaklasis.h"
 #include "explain/sxoliasferas.h"
 #include "forms/line_control.h"
+#include "forms/qt/vector_pictures.h"
 #include "tests/support/answered_dialogs.h"
 #include "tests/support/start_values.h"
 #include "tests/support/test_form.h"
@@ -326,6 +327,43 @@ TEST(SavePicture, AnUnwritablePlaceGivesOneMessageAndLeavesNoFile) {
                   QStringList{"taken.png"});
         EXPECT_TRUE(QDir(folder.filePath("taken.png")).isEmpty());
     }
+}
+
+// Without the module that writes SVG and prints (a broken installation), saving as SVG and
+// printing each give one message that says why, and nothing is written; PNG files still are.
+TEST(PictureOutput, WithoutItsModuleSvgAndPrintingSayWhyAndPngStillSaves) {
+    QTemporaryDir folder, emptyFolder;
+    forms::SetVectorPicturesFolder(emptyFolder.path());
+    DrawnForm form;
+    bool dialogAsked = false;
+    AnsweredPrintDialog printAnswer([&dialogAsked](QPrinter&) { return dialogAsked = true; });
+    const struct {
+        const char* what;
+        QString path;
+        Qt::Key key;
+        const char* message;
+    } outputs[] = {
+        {"svg", folder.filePath("figure.svg"), Qt::Key_S, "The picture could not be saved as "},
+        {"print", folder.filePath("unused.png"), Qt::Key_P, "The picture could not be printed:"},
+    };
+    for (const auto& output : outputs) {
+        SCOPED_TRACE(output.what);
+        AnsweredFileDialog answer(output.path);
+        AnsweredMessages messages;
+        QTest::keyClick(WidgetOf(form), output.key, Qt::ControlModifier);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].startsWith(output.message)) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains("could not be loaded")) << messages[0].toStdString();
+    }
+    EXPECT_FALSE(dialogAsked);
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    const QString png = folder.filePath("figure.png");
+    AnsweredFileDialog answer(png);
+    AnsweredMessages messages;
+    QTest::keyClick(WidgetOf(form), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(QFile::exists(png));
+    forms::SetVectorPicturesFolder(VERANTES_VECTOR_PICTURES_FOLDER);
 }
 
 // The page of a PDF printer, as an image: dark pixels of the drawing and its caption.

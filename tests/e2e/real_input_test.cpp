@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -201,6 +202,31 @@ TEST_F(RealInput, BothProblemsFromTheIntroduction) {
     shot = waitForPicture(
         [&](const QImage& shot) { return countColour(shot, drawing, QColor(255, 0, 0)) > 500; });
     EXPECT_GT(countColour(shot, drawing, QColor(255, 0, 0)), 500) << "its red rays";
+}
+
+// The program finds the module that writes SVG files where it is built and installed, beside
+// itself: the composite picture saved through the real save dialog is its drawing as vectors.
+TEST_F(RealInput, SavesTheCompositePictureAsSvgThroughTheSaveDialog) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("composite.svg");
+    clickControl(840, 4560, 3255, 1095); // "Composite Spherical Mirror"
+    const QRect drawing(0, 150, display.width(), display.height() - 150);
+    waitForPicture([&](const QImage& shot) {
+        return countColour(shot, drawing, QColor(0, 0, 255)) > 200; // the dotted sphere
+    });
+    run("xdotool", {"key", "ctrl+s"});
+    run("xdotool", {"search", "--sync", "--name", "Save picture"});
+    QThread::msleep(500);
+    run("xdotool", {"key", "ctrl+a"}); // the name the dialog proposes
+    run("xdotool", {"type", "--delay", "10", path});
+    run("xdotool", {"key", "Return"});
+    for (int tries = 0; tries < 40 && !QFile::exists(path); ++tries)
+        QThread::msleep(250);
+    QFile svg(path);
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly)) << "no file was saved";
+    const QByteArray text = svg.readAll();
+    EXPECT_TRUE(text.contains("<svg")) << text.left(200).toStdString();
+    EXPECT_TRUE(text.contains("stroke=\"#0000ff\"")) << "the sphere is not in the file";
 }
 
 // A teacher starts the program for the projector, then switches to the designed look from the

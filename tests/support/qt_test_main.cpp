@@ -3,6 +3,7 @@
 #include "app/translation.h"
 #include "forms/qt/desktop_forms.h"
 #include "forms/qt/fonts.h"
+#include "forms/qt/vector_pictures.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     forms::InstallFontSubstitutes();
     forms::InstallDesktopForms();
+    forms::SetVectorPicturesFolder(VERANTES_VECTOR_PICTURES_FOLDER);
 #ifdef VERANTES_TESTS_IN_SYSTEM_LANGUAGE
     InstallTranslation(QLocale::system());
 #endif

@@ -66,7 +66,7 @@ class DisplayWatch {
     int x_, y_;
 };
 
-pid_t start(const char* path) {
+pid_t launch(const char* path) {
     const pid_t pid = fork();
     if (pid == 0) {
         const int null = open("/dev/null", O_WRONLY);
@@ -98,7 +98,7 @@ bool waitFor(const DisplayWatch& display, bool grey) {
 
 Sample measure(const DisplayWatch& display, const char* path) {
     const auto begin = Clock::now();
-    const pid_t pid = start(path);
+    const pid_t pid = launch(path);
     if (!waitFor(display, true)) {
         std::fprintf(stderr, "startup_probe: %s painted nothing in time\n", path);
         kill(pid, SIGKILL);

@@ -25,6 +25,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
+#include <optional>
 
 namespace forms {
 namespace {
@@ -78,6 +79,31 @@ void drawFocusMark(QPainter& p, const QWidget& control, const QRect& around) {
     p.setBrush(Qt::NoBrush);
     const int inset = kFocusMarkWidth / 2;
     p.drawRect(around.adjusted(inset, inset, -inset - 1, -inset - 1));
+}
+
+// A face of one colour with an edge two pixels wide, lighter above and to the left as if raised
+// and, pressed, below and to the right. Style sheets would draw the same, but the toolkit's
+// style-sheet machinery costs every start 0.4 MiB of memory for the two buttons that have one.
+void drawColouredFace(QPainter& p, const QRect& area, const QColor& face, bool pressed) {
+    constexpr double kEdge = 2;
+    const double w = area.width(), h = area.height();
+    const QColor light = face.lighter();
+    const QColor topLeft = pressed ? face : light, bottomRight = pressed ? light : face;
+    const auto edge = [&p](std::initializer_list<QPointF> corners, const QColor& colour) {
+        p.setBrush(colour);
+        p.drawConvexPolygon(QPolygonF(corners));
+    };
+    p.save();
+    p.translate(area.topLeft());
+    p.fillRect(QRectF(0, 0, w, h), face);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    // Where two edges meet they share a mitre; the later one is drawn over the earlier.
+    edge({{0, h}, {kEdge, h - kEdge}, {w - kEdge, h - kEdge}, {w, h}}, bottomRight);
+    edge({{w, 0}, {w - kEdge, kEdge}, {w - kEdge, h - kEdge}, {w, h}}, bottomRight);
+    edge({{0, 0}, {kEdge, kEdge}, {kEdge, h - kEdge}, {0, h}}, topLeft);
+    edge({{0, 0}, {kEdge, kEdge}, {w - kEdge, kEdge}, {w, 0}}, topLeft);
+    p.restore();
 }
 
 // Made as the screen makes it: screen readers read the controls in that order.
@@ -279,6 +305,9 @@ class QtCommandButton : public QtControl<CommandButton, QPushButton> {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    std::optional<QColor> face_;
 };
 
 void QtCommandButton::paintEvent(QPaintEvent*) {
@@ -286,7 +315,10 @@ void QtCommandButton::paintEvent(QPaintEvent*) {
     QStyleOptionButton option;
     initStyleOption(&option);
     option.text.clear();
-    p.drawControl(QStyle::CE_PushButton, option);
+    if (face_)
+        drawColouredFace(p, rect(), *face_, option.state & QStyle::State_Sunken);
+    else
+        p.drawControl(QStyle::CE_PushButton, option);
     const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this) / 2;
     p.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
@@ -300,9 +332,8 @@ void QtCommandButton::MakeCancel() {
 }
 
 void QtCommandButton::SetFaceColor(Color color) {
-    setStyleSheet(QString("QPushButton { background-color: %1; border: 2px outset %1; }"
-                          "QPushButton:pressed { border-style: inset; }")
-                      .arg(ToQt(color).name()));
+    face_ = ToQt(color);
+    update();
 }
 
 CommandButton* AddButton(Form& form, const Text& caption, const Place& place, const Font& font) {

@@ -2,6 +2,7 @@
 #include "forms/lazy_screen.h"
 #include "forms/line_control.h"
 #include "forms/message_box.h"
+#include "forms/qt/qt_types.h"
 #include "tests/support/close_screen.h"
 #include "tests/support/test_form.h"
 
@@ -87,6 +88,33 @@ TEST(CommandButton, EscapePressesTheCancelButton) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(form)));
     QTest::keyClick(WidgetOf(form), Qt::Key_Escape);
     EXPECT_EQ(presses, 1);
+}
+
+// A coloured button looks as its designed style sheet draws it: a flat face with an edge of two
+// pixels, raised and, while pressed, sunken.
+TEST(CommandButton, AColouredFaceIsRaisedAndSunkenWhilePressed) {
+    TestForm form(400, 200);
+    CommandButton* coloured = AddButton(form, "", {0, 0, 3255, 1095});
+    QPushButton* button = WidgetOf(coloured);
+    button->setFocusPolicy(Qt::NoFocus);
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(form)));
+    for (const forms::Color face : {forms::RGB(255, 192, 192), forms::RGB(100, 60, 30)}) {
+        coloured->SetFaceColor(face);
+        QPushButton designed;
+        designed.resize(button->size());
+        designed.setStyleSheet(
+            QString("QPushButton { background-color: %1; border: 2px outset %1; }"
+                    "QPushButton:pressed { border-style: inset; }")
+                .arg(forms::ToQt(face).name()));
+        for (const bool pressed : {false, true}) {
+            SCOPED_TRACE(pressed ? "pressed" : "raised");
+            button->setDown(pressed);
+            designed.setDown(pressed);
+            EXPECT_EQ(button->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                      designed.grab().toImage().convertToFormat(QImage::Format_RGB32));
+        }
+    }
 }
 
 TEST(LineControl, IsDrawnAboveThePictureWhereItsUserEndsAre) {

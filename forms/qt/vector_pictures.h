@@ -29,9 +29,8 @@ class VectorPictures {
                            const Measure& size, const Paint& paint) = 0;
 
     // Asks for a printer, or asks answer instead of the dialog when it is set, and prints the
-    // document made by svg as large as the page allows, keeping its proportions. False when
-    // nothing was printed.
-    virtual bool Print(const std::function<QByteArray()>& svg, QWidget* parent,
+    // document made by svg as large as the page allows, keeping its proportions.
+    virtual void Print(const std::function<QByteArray()>& svg, QWidget* parent,
                        const std::function<bool(QPrinter&)>& answer) = 0;
 };
 

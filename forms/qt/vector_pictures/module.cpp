@@ -37,18 +37,17 @@ class VectorPicturesModule : public QObject, public forms::VectorPictures {
 
     // Printed through the vector picture, so that texts keep their sizes relative to the drawing
     // at the printer's resolution.
-    bool Print(const std::function<QByteArray()>& svg, QWidget* parent,
+    void Print(const std::function<QByteArray()>& svg, QWidget* parent,
                const std::function<bool(QPrinter&)>& answer) override {
         QPrinter printer(QPrinter::HighResolution);
         if (!(answer ? answer(printer) : asked(printer, parent)))
-            return false;
+            return;
         QSvgRenderer renderer(svg());
         const QRectF page = printer.pageRect(QPrinter::DevicePixel);
         QSizeF size = renderer.viewBoxF().size();
         size.scale(page.size(), Qt::KeepAspectRatio);
         QPainter painter(&printer);
         renderer.render(&painter, QRectF(QPointF(0, 0), size));
-        return true;
     }
 
   private:

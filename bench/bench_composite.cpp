@@ -58,6 +58,21 @@ void BM_RebuildHeaviestInProjectorLook(benchmark::State& state) {
     forms::SetProjectorLook(false);
 }
 
+// F5 draws the heaviest picture again in the other look, each time.
+void BM_LookSwitchHeaviest(benchmark::State& state) {
+    setControls(true);
+    prosegisisferas().Cls();
+    prosegisisferas().Build();
+    QApplication::processEvents();
+    bool projector = false;
+    for (auto _ : state) {
+        projector = !projector;
+        forms::SetProjectorLook(projector);
+        QApplication::processEvents();
+    }
+    forms::SetProjectorLook(false);
+}
+
 BENCHMARK(BM_RebuildAtTheDefaults)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
@@ -75,6 +90,10 @@ BENCHMARK(BM_RebuildHeaviestInProjectorLook)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
 BENCHMARK(BM_RebuildHeaviestOnOneCore)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK(BM_LookSwitchHeaviest)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly();

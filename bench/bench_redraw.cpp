@@ -108,6 +108,19 @@ void BM_LookSwitchOnTheMirrorScreen(benchmark::State& state) {
     forms::SetProjectorLook(false);
 }
 
+// F5 on the angle curves' screen.
+void BM_LookSwitchOnTheCurvesScreen(benchmark::State& state) {
+    bench::OpenCurvesScreen();
+    finish(Repaint::Yes);
+    bool projector = false;
+    for (auto _ : state) {
+        projector = !projector;
+        forms::SetProjectorLook(projector);
+        finish(Repaint::Yes);
+    }
+    forms::SetProjectorLook(false);
+}
+
 #define REDRAW_BENCHMARK(name)                                                                     \
     BENCHMARK(name)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true)
 
@@ -121,6 +134,7 @@ REDRAW_BENCHMARK(BM_ScrollBarChangeWithSchoolTheoryShownInProjectorLook);
 REDRAW_BENCHMARK(BM_AngleCurvesShown);
 REDRAW_BENCHMARK(BM_AngleCurvesShownInProjectorLook);
 REDRAW_BENCHMARK(BM_LookSwitchOnTheMirrorScreen);
+REDRAW_BENCHMARK(BM_LookSwitchOnTheCurvesScreen);
 
 } // namespace
 

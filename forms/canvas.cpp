@@ -93,9 +93,12 @@ Font Canvas::currentFont() const { return {FontName, FontSize, FontBold, FontIta
 // projector look takes powers: it is worked out once for them.
 Color Canvas::colorInLook(Color designed) const {
     const ColorKey key{designed, backColor_, ProjectorLook()};
-    if (!lastColor_ || lastColor_->first != key)
-        lastColor_.emplace(key, ColorInLook(designed, backColor_));
-    return lastColor_->second;
+    for (const auto& kept : recentColors_)
+        if (kept && kept->first == key)
+            return kept->second;
+    auto& kept = recentColors_[nextColorKept_++ % recentColors_.size()];
+    kept.emplace(key, ColorInLook(designed, backColor_));
+    return kept->second;
 }
 
 // Broken line styles only show at the designed width 1, as on the classic forms. Dots only as wide

@@ -10,6 +10,7 @@
 #include "forms/segment_clip.h"
 #include "forms/text_placement.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -207,7 +208,10 @@ class Canvas {
     Color backColor_ = kWhite;
     // Reading the pictures, even of a const canvas, draws what waits for them.
     std::unique_ptr<CanvasPixels> pixels_;
-    mutable std::optional<std::pair<ColorKey, Color>> lastColor_;
+    // The curves' dots take their colours in turn, so that one kept colour would be worked out
+    // again at every dot.
+    mutable std::array<std::optional<std::pair<ColorKey, Color>>, 8> recentColors_;
+    mutable std::size_t nextColorKept_ = 0;
     // Set only while DrawMarksOn runs: every mark then goes there instead of the canvas's pixels.
     PixelDrawing* paper_ = nullptr;
     // The lines of one polyline in client pixels, kept to be filled again by the next.

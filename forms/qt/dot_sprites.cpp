@@ -7,9 +7,10 @@ namespace forms::qt {
 namespace {
 
 constexpr int kEighths = 8;
-// The pictures of every place within a pixel for four colours and widths, under two hundred
-// kilobytes; past it they are all made again.
-constexpr std::size_t kMostKept = 256;
+// The pictures of every place within a pixel for eight colours and widths, under a megabyte:
+// the four of the angle curves in both looks, so that F5 there makes none again. Past it they
+// are all made again.
+constexpr std::size_t kMostKept = 512;
 
 } // namespace
 

@@ -95,9 +95,8 @@ void BM_AngleCurvesShownInProjectorLook(benchmark::State& s) {
     forms::SetProjectorLook(false);
 }
 
-// F5 draws every picture again in the other look.
-void BM_LookSwitchOnTheMirrorScreen(benchmark::State& state) {
-    bench::OpenMirrorScreen(true);
+// F5 draws every picture of the open screen again in the other look.
+void lookSwitch(benchmark::State& state) {
     finish(Repaint::Yes);
     bool projector = false;
     for (auto _ : state) {
@@ -108,17 +107,13 @@ void BM_LookSwitchOnTheMirrorScreen(benchmark::State& state) {
     forms::SetProjectorLook(false);
 }
 
-// F5 on the angle curves' screen.
+void BM_LookSwitchOnTheMirrorScreen(benchmark::State& state) {
+    bench::OpenMirrorScreen(true);
+    lookSwitch(state);
+}
 void BM_LookSwitchOnTheCurvesScreen(benchmark::State& state) {
     bench::OpenCurvesScreen();
-    finish(Repaint::Yes);
-    bool projector = false;
-    for (auto _ : state) {
-        projector = !projector;
-        forms::SetProjectorLook(projector);
-        finish(Repaint::Yes);
-    }
-    forms::SetProjectorLook(false);
+    lookSwitch(state);
 }
 
 #define REDRAW_BENCHMARK(name)                                                                     \

@@ -24,8 +24,11 @@ inline void SetUpLikeTheProgram() {
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
-// The angle curves' screen as "How many points" opens it.
+// The angle curves' screen as "How many points" opens it, or "BACK" on the mirror screen
+// returns to it, so that no other screen is open beside it.
 inline void OpenCurvesScreen() {
+    if (WidgetOf(anaklasis())->isVisible())
+        anaklasis().Command1->Click();
     if (!WidgetOf(simianaklasis())->isVisible())
         eisagogiki().Command1->Click();
 }
